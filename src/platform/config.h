@@ -1,0 +1,26 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace platform {
+
+// What differs between one publisher's copy of the game and another's. The defaults are in "data/config.json".
+struct Config {
+  // Such as "api.example.com". Without one the requests are answered on this machine.
+  std::string api_host;
+  std::string support_email;
+  std::string privacy_policy_url;
+  std::string terms_of_use_url;
+  std::string android_store_url;
+  std::string ios_store_url;
+  std::vector<std::string> promo_codes;
+
+  // Takes over the keys that the JSON text has. Throws an Error that names the source and a bad key.
+  void merge(std::string_view json_text, std::string_view source_name);
+};
+
+const Config& config();
+
+}  // namespace platform
