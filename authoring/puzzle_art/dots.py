@@ -44,7 +44,7 @@ def _random_dot():
 def _shield():
     outline = "M0 -54 Q22 -42 46 -42 V0 Q46 40 0 58 Q-46 40 -46 0 V-42 Q-22 -42 0 -54Z"
     return (path(outline, CYAN, alpha=0.08) + line(outline, CYAN_DARK, 7)
-            + line(outline, lighter(CYAN, 0.5), 2.5) + line("M-35 -31 V-10 M-35 0 V2", WHITE, 4, 0.9))
+            + line(outline, lighter(CYAN, 0.5), 2.5))
 
 
 def _goal_star():

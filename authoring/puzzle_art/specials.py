@@ -22,7 +22,7 @@ def _snapping(t):
 
 def _padlock(lift=0):
     """Its body is a window on the locked piece."""
-    shackle = "M-23 -24 V-33 C-23 -62 23 -62 23 -33 V-28"
+    shackle = "M-23 -29 V-33 C-23 -62 23 -62 23 -33 V-28"
     body = (box(0, 8, 84, 68, 15, GOLD, alpha=0.1) + box(0, 9, 84, 68, 15, stroke=GOLD_DARK, width=11)
             + box(0, 7.5, 84, 68, 15, stroke=GOLD, width=6))
     keyhole = path("M-4 7 A9 9 0 1 1 4 7 L7 23 H-7Z", INK, stroke=WHITE, width=2)
