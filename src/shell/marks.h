@@ -3,6 +3,7 @@
 #include <functional>
 #include <string>
 
+#include "core/game_phase.h"
 #include "runtime/action.h"
 #include "runtime/geometry.h"
 
@@ -33,8 +34,9 @@ class ChatView {
 // The info screen over a chat.
 class ChatInfoView {};
 
-// An open puzzle level.
-class PuzzleLevel {};
+// An open puzzle level; the life timer needs to know of it too.
+using core::is_in_mini_game;
+using core::PuzzleLevel;
 
 // The stars that fly onto the level map after a win.
 class StarRewardEffect {};
@@ -54,7 +56,6 @@ class LevelMapView {
   ~LevelMapView() = default;
 };
 
-bool is_in_mini_game();
 bool is_chat_open();
 
 }  // namespace shell

@@ -1,0 +1,108 @@
+#pragma once
+
+#include <concepts>
+#include <initializer_list>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "runtime/datetime.h"
+
+// All that the game remembers: small files of one JSON object each, read and rewritten whole on every access.
+// A missing file or key, or a value of another type, reads as the default. Records and lists of mixed values go
+// through "core/json_files.h".
+namespace core {
+
+inline constexpr std::string_view kSettingsFile = "settings";
+inline constexpr std::string_view kPlayerFile = "player";
+inline constexpr std::string_view kMainSaveFile = "chat.quendrel_save";
+inline constexpr std::string_view kStatisticFile = "game_statistic";
+inline constexpr std::string_view kSpecialFile = "special";
+inline constexpr std::string_view kNotificationFile = "notification";
+inline constexpr std::string_view kTutorialFile = "tutorial";
+inline constexpr std::string_view kLevelsNewLabelFile = "levels_new_label";
+// Plain text, not a value file.
+inline constexpr std::string_view kRelationshipLogFile = "debug_relationship";
+
+// How "none" is stored.
+inline constexpr int kStoredNone = -4;
+
+template <class T, class... Types>
+concept OneOf = (std::same_as<T, Types> || ...);
+
+// An empty optional is stored as kStoredNone.
+template <class T>
+concept Storable = OneOf<T, bool, int, double, std::string, std::optional<int>, std::optional<runtime::Datetime>,
+                         std::vector<int>, std::vector<bool>>;
+
+// At least one key; all but the last name nested objects: {"levels_lock", "stars_goal"}.
+using KeyPath = std::initializer_list<std::string_view>;
+
+// Every setter returns the value it was given, to be kept as the working copy.
+template <Storable T>
+T file_get_value(std::string_view file, std::string_view key, T default_value);
+template <Storable T>
+T file_set_value(std::string_view file, std::string_view key, T value);
+template <Storable T>
+T file_get_nested_value(std::string_view file, KeyPath path, T default_value);
+template <Storable T>
+T file_set_nested_value(std::string_view file, KeyPath path, T value);
+
+template <Storable T>
+T settings_load_value(std::string_view key, T fallback) {
+  return file_get_value(kSettingsFile, key, fallback);
+}
+template <Storable T>
+T settings_save_value(std::string_view key, T value) {
+  return file_set_value(kSettingsFile, key, value);
+}
+template <Storable T>
+T player_get_value(std::string_view key, T fallback) {
+  return file_get_value(kPlayerFile, key, fallback);
+}
+template <Storable T>
+T player_set_value(std::string_view key, T value) {
+  return file_set_value(kPlayerFile, key, value);
+}
+template <Storable T>
+T save_get_value(std::string_view key, T fallback) {
+  return file_get_value(kMainSaveFile, key, fallback);
+}
+template <Storable T>
+T save_set_value(std::string_view key, T value) {
+  return file_set_value(kMainSaveFile, key, value);
+}
+template <Storable T>
+T save_get_nested_value(KeyPath path, T fallback) {
+  return file_get_nested_value(kMainSaveFile, path, fallback);
+}
+template <Storable T>
+T save_set_nested_value(KeyPath path, T value) {
+  return file_set_nested_value(kMainSaveFile, path, value);
+}
+template <Storable T>
+T dots_get_nested_value(KeyPath path, T fallback) {
+  return file_get_nested_value(kTutorialFile, path, fallback);
+}
+template <Storable T>
+T dots_set_nested_value(KeyPath path, T value) {
+  return file_set_nested_value(kTutorialFile, path, value);
+}
+
+// A damaged file is set aside as "<name>.bad" and so does not count.
+bool value_file_exists(std::string_view file);
+
+// The text as stored; "" when the file is missing.
+std::string file_text_read(std::string_view file);
+// False, with a report, when the write failed and left the old file.
+bool file_text_write(std::string_view file, std::string_view text);
+
+// Sets the position of the tab's record in the chat save, which must exist.
+void game_save_track_by_tab_name(std::string_view tab_name, double track);
+
+// The main save as minified JSON; "{}" when there is none.
+std::string debug_get_savefile();
+std::string debug_get_relationship();
+
+}  // namespace core
