@@ -19,6 +19,13 @@ VOICES = {
     "male": ("-v", "en-us+m3", "-p", "32", "-s", "150"),
     "female": ("-v", "en-us+f3", "-p", "52", "-s", "155"),
 }
+# Callers who must not sound like the plain voices above, by call and voice.
+CAST = {
+    ("call_threat", "male"): ("-v", "en-us+m1", "-p", "8", "-s", "122"),
+    ("call_lind", "male"): ("-v", "en-gb-x-rp+m2", "-p", "35", "-s", "135"),
+    ("call_bella", "female"): ("-v", "en-us+whisperf", "-s", "150"),
+    ("call_alison", "female"): ("-v", "en-gb+f2", "-p", "64", "-s", "172"),
+}
 LINE_BAND = (300, 3400)
 FIRST_WORD_AT = 0.6
 PAUSE = 0.35
@@ -26,9 +33,10 @@ HISS = 0.006
 HUM = 0.002
 
 
-def speak(line):
+def speak(call, line):
+    voice = CAST.get((call, line["voice"]), VOICES[line["voice"]])
     with tempfile.NamedTemporaryFile(suffix=".wav") as file:
-        subprocess.run(["espeak-ng", *VOICES[line["voice"]], "-w", file.name, "--stdin"],
+        subprocess.run(["espeak-ng", *voice, "-w", file.name, "--stdin"],
                        input=line["text"].encode(), check=True)
         rate, speech = wavfile.read(file.name)
     return to_unit_peak(signal.resample_poly(speech.astype(float), RATE, rate))
@@ -42,10 +50,11 @@ def through_telephone(sound):
     return fade(band_pass(line, *LINE_BAND, order=4), 0.01, 0.1)
 
 
-def record(lines):
+def record(call, lines):
     layers = [(0.05, 0.3, click(1100, 0.05))]
     start = FIRST_WORD_AT
-    for speech in map(speak, lines):
+    for line in lines:
+        speech = speak(call, line)
         layers.append((start, 1, speech))
         start += len(speech) / RATE + PAUSE
     layers.append((start, 0.3, click(900, 0.05)))
@@ -66,4 +75,4 @@ def recordings():
         raise SystemExit(f"{SCRIPT}: {error}") from error
     for name, lines in script.items():
         check(name, lines)
-    return {f"snd_{name}": partial(record, lines) for name, lines in script.items()}
+    return {f"snd_{name}": partial(record, name, lines) for name, lines in script.items()}
