@@ -1,0 +1,1 @@
+"""Turns the story's script and its translations into the files the game reads."""
