@@ -27,6 +27,7 @@ class o_ui_credits : public runtime::Object, public Modal {
 
   void start_roll();
   void show_closing_line();
+  void fade_watermark_out(double seconds);
   void take_tap();
   void close();
   void finish();

@@ -9,6 +9,8 @@
 namespace shell {
 
 inline constexpr double kHeaderHeight = 100;
+// Where the left button begins.
+inline constexpr double kHeaderLeftInset = 30;
 
 enum class HeaderIcon { none, back_arrow, heart };
 // White suits the slate bar, the accent a light one.

@@ -88,8 +88,8 @@ struct PopUp {
   bool ignores_back_key = false;
 };
 
-// "No", which does nothing, and a bold "Yes".
-std::vector<PopUpChoice> no_yes_choices(runtime::Action on_yes);
+// A plain "No" and a bold "Yes".
+std::vector<PopUpChoice> no_yes_choices(runtime::Action on_yes, runtime::Action on_no = {});
 // A bold "OK".
 std::vector<PopUpChoice> ok_choice(runtime::Action on_ok = {});
 

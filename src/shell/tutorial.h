@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <span>
 #include <string_view>
 
 #include "runtime/object.h"
@@ -28,14 +29,13 @@ class o_tutorial_controller : public runtime::Object {
   void on_draw_gui() override;
   void drive();
   void tutorial_done();
-  TutorialStep current_step() const;
+  TutorialStep current_step() const { return steps_[step_index_]; }
 
   std::optional<Tutorial> current_tutorial_;
-  // An index into the running tutorial's steps.
+  std::span<const TutorialStep> steps_;
   std::size_t step_index_ = 0;
   // The ring fades out where it is before it moves on to the current step.
-  std::optional<TutorialStep> shown_step_;
-  bool is_ring_fading_out_ = true;
+  TutorialStep shown_step_{};
   double red_ring_alpha_ = 0;
 };
 

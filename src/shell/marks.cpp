@@ -1,0 +1,11 @@
+#include "shell/marks.h"
+
+#include "runtime/world.h"
+
+namespace shell {
+
+bool is_in_mini_game() { return runtime::exists<PuzzleLevel>(); }
+
+bool is_chat_open() { return runtime::exists<ChatView>(); }
+
+}  // namespace shell

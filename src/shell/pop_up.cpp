@@ -1,0 +1,117 @@
+#include "shell/pop_up.h"
+
+#include <algorithm>
+#include <cmath>
+#include <utility>
+
+#include "core/drawing.h"
+#include "core/sounds.h"
+#include "core/vibration.h"
+#include "runtime/input.h"
+#include "runtime/view.h"
+#include "runtime/world.h"
+#include "shell/pop_up_layout.h"
+#include "shell/slide.h"
+
+namespace shell {
+using namespace runtime;
+
+namespace {
+
+constexpr double kZoomSeconds = 0.4;
+constexpr double kFadeOutSeconds = 0.5;
+constexpr double kVeilAlpha = 0.3;
+constexpr int kStarburstRays = 20;
+constexpr double kStarburstAlpha = 0.1;
+constexpr double kStarburstDegreesPerFrame = 0.1;
+
+}  // namespace
+
+void o_ui_pop_up_window::on_create() {
+  if (content_.delay > 0) delay_.arm_seconds(content_.delay);
+}
+
+void o_ui_pop_up_window::on_step() {
+  if (may_appear()) appear();
+}
+
+bool o_ui_pop_up_window::may_appear() const {
+  if (state_ != State::waiting || delay_.is_running() || is_ui_transition_in_progress()) return false;
+  return std::ranges::all_of(all<o_ui_pop_up_window>(),
+                             [](const o_ui_pop_up_window* window) { return window->state() == State::waiting; });
+}
+
+void o_ui_pop_up_window::appear() {
+  state_ = State::appearing;
+  animation_ = tween(*this, scale_, 1, kZoomSeconds, {Ease::back_out})
+                   .with(alpha_, 1, kZoomSeconds, {Ease::quad_out})
+                   .on_finish({*this, [](o_ui_pop_up_window& window) { window.state_ = State::shown; }});
+  if (!audio_is_playing(core::sound_arr_get_index(core::Sfx::game_win))) {
+    core::sound_arr_play(core::Sfx::ui_shop_appear);
+  }
+}
+
+// Input is read this early so that no screen beneath sees the release that takes a choice.
+void o_ui_pop_up_window::on_begin_step() {
+  if (state_ != State::shown) return;
+  if (pointer().is_released && button_pressed_ind_) {
+    take_choice(*button_pressed_ind_);
+    return;
+  }
+  button_pressed_ind_ = pointer().is_held ? pop_up_choice_at(content_, box(), pointer().position) : std::nullopt;
+}
+
+void o_ui_pop_up_window::take_choice(int index) {
+  is_running_choice_ = true;
+  content_.choices[static_cast<std::size_t>(index)].action();
+  is_running_choice_ = false;
+  core::vibration_tap();
+  close();
+  consume_release();
+}
+
+void o_ui_pop_up_window::close() {
+  if (state_ == State::closing) return;
+  state_ = State::closing;
+  animation_.stop();
+  animation_ = tween(*this, scale_, 0, kZoomSeconds, {Ease::back_in})
+                   .with(alpha_, 0, kFadeOutSeconds, {Ease::quad_out})
+                   .on_finish({*this, &o_ui_pop_up_window::destroy});
+}
+
+Rect o_ui_pop_up_window::box() const {
+  return Rect::around(view_rect().centre(), Vec2(pop_up_static_width(content_), static_height_) * scale_);
+}
+
+void o_ui_pop_up_window::on_draw_gui() {
+  if (state_ == State::waiting) return;
+  draw_rect(view_rect(), {kBlack, kVeilAlpha * alpha_});
+  if (content_.has_starburst) {
+    starburst_angle_ = std::fmod(starburst_angle_ + kStarburstDegreesPerFrame, 360);
+    core::draw_starburst(view_rect().centre(), kStarburstRays, length(view_size()) / 2, starburst_angle_,
+                         {kWhite, kStarburstAlpha * alpha_});
+  }
+  static_height_ = draw_pop_up(content_, {box(), scale_, alpha_, button_pressed_ind_});
+}
+
+PopUpRef ui_show_pop_up(PopUp content) {
+  return create<o_ui_pop_up_window>(o_ui_pop_up_window::kDepth, std::move(content));
+}
+
+void ui_close_pop_up(const PopUpRef& window) {
+  if (window) window->close();
+}
+
+void ui_dismiss_pop_ups() {
+  for (o_ui_pop_up_window* window : all<o_ui_pop_up_window>()) {
+    if (!window->content().ignores_back_key) window->close();
+  }
+}
+
+const o_ui_pop_up_window* pop_up_running_choice() {
+  const auto windows = all<o_ui_pop_up_window>();
+  const auto running = std::ranges::find_if(windows, &o_ui_pop_up_window::is_running_choice);
+  return running == windows.end() ? nullptr : *running;
+}
+
+}  // namespace shell
