@@ -11,6 +11,9 @@ struct Config {
   // Such as "api.example.com". Without one the requests are answered on this machine.
   std::string api_host;
   std::string support_email;
+  std::string support_email_ios;
+  std::string photographer_page_url;
+  std::string maker_site_url;
   std::string privacy_policy_url;
   std::string terms_of_use_url;
   std::string android_store_url;

@@ -77,10 +77,9 @@ class o_ui_new_message_notification : public Banner {
     const double left = avatar.right() + kAvatarPadding;
     const double width = body.right() - kCloseZoneWidth - left;
     ui_draw_avatar(chat_.avatar, avatar);
-    draw_text(chat_.name, {left, avatar.y},
-              {.font = core::f_chat_bold,
-               .color = kTextColor,
-               .scale = scale_to_fit(chat_.name, core::f_chat_bold, width)});
+    draw_text(
+        chat_.name, {left, avatar.y},
+        {.font = core::f_chat_bold, .color = kTextColor, .scale = scale_to_fit(chat_.name, core::f_chat_bold, width)});
     draw_text(clipped_first_line(text_, width), {left, body.bottom() - kTextBottomPadding},
               {.font = core::f_chat, .color = kTextColor, .anchor = Anchor::bottom_left});
   }
@@ -100,18 +99,12 @@ RewardIcon booster_icon(core::BoosterType type) { return {kBoosterIcons, static_
 
 RewardIcon icon_of(RewardKind kind) {
   switch (kind) {
-    case RewardKind::coins:
-      return {.sprite = kCoinIcon, .scale = 0.85};
-    case RewardKind::lives:
-      return {kLifeIcon};
-    case RewardKind::booster_shot:
-      return booster_icon(core::BoosterType::shot);
-    case RewardKind::booster_shuffle:
-      return booster_icon(core::BoosterType::shuffle);
-    case RewardKind::booster_color_hit:
-      return booster_icon(core::BoosterType::color_hit);
-    case RewardKind::other:
-      break;
+    case RewardKind::coins: return {.sprite = kCoinIcon, .scale = 0.85};
+    case RewardKind::lives: return {kLifeIcon};
+    case RewardKind::booster_shot: return booster_icon(core::BoosterType::shot);
+    case RewardKind::booster_shuffle: return booster_icon(core::BoosterType::shuffle);
+    case RewardKind::booster_color_hit: return booster_icon(core::BoosterType::color_hit);
+    case RewardKind::other: break;
   }
   return {kDefaultAvatar};
 }

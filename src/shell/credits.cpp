@@ -122,12 +122,8 @@ void o_ui_credits::on_draw() {
   draw_rect(screen, {kBlack, curtain_});
   draw_sprite(kLogo, screen.centre(), {.scale = kLogoScale, .alpha = watermark_ * kLogoAlpha});
   switch (current_stage_) {
-    case Stage::title:
-      draw_centred(kGameTitle, screen.centre().y, core::f_text_regular_big, text_alpha);
-      break;
-    case Stage::roll:
-      draw_roll(screen.h + kRollLead - shift_y_, curtain_ * curtain_);
-      break;
+    case Stage::title: draw_centred(kGameTitle, screen.centre().y, core::f_text_regular_big, text_alpha); break;
+    case Stage::roll: draw_roll(screen.h + kRollLead - shift_y_, curtain_ * curtain_); break;
     case Stage::closing_line:
       draw_centred(kClosingLine, screen.centre().y, core::f_chat, text_alpha);
       if (!is_end_game_) break;

@@ -79,8 +79,9 @@ void draw_button(const HeaderButton& button, Edge edge, double middle, double al
                           {.color = color, .alpha = alpha});
     anchor.x += kHeartAdvance;
   }
-  draw_text(localisation::language_interface_get_string(button.label), anchor,
-            {.font = core::f_chat_bold, .color = color, .alpha = alpha, .anchor = is_left ? Anchor::left : Anchor::right});
+  draw_text(
+      localisation::language_interface_get_string(button.label), anchor,
+      {.font = core::f_chat_bold, .color = color, .alpha = alpha, .anchor = is_left ? Anchor::left : Anchor::right});
 }
 
 }  // namespace

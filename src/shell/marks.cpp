@@ -4,8 +4,6 @@
 
 namespace shell {
 
-bool is_in_mini_game() { return runtime::exists<PuzzleLevel>(); }
-
 bool is_chat_open() { return runtime::exists<ChatView>(); }
 
 }  // namespace shell

@@ -123,7 +123,8 @@ void o_menu_top_and_bottom::update_visibility() {
 
 void o_menu_top_and_bottom::on_step() {
   const core::Wallet& wallet = core::wallet();
-  player_coins_smooth_ = lerp(player_coins_smooth_, wallet.player_coins - wallet.player_coins_deffered, kCoinEasingRate);
+  player_coins_smooth_ =
+      lerp(player_coins_smooth_, wallet.player_coins - wallet.player_coins_deffered, kCoinEasingRate);
   update_counters();
   update_visibility();
   if (!visible || core::is_intro_running()) return;

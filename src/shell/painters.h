@@ -8,8 +8,6 @@ namespace shell {
 inline constexpr runtime::Sprite kCoinIcon{"s_ui_coin"};
 inline constexpr runtime::Sprite kLifeIcon{"s_ui_life"};
 inline constexpr runtime::Sprite kStarIcon{"s_ui_star"};
-// A frame for each booster type.
-inline constexpr runtime::Sprite kBoosterIcons{"spr_booster_icons"};
 
 // The picture, cut to the circle inside the box.
 void ui_draw_avatar(runtime::Sprite picture, runtime::Rect box, runtime::Color tint = runtime::kWhite,

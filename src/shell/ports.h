@@ -60,7 +60,6 @@ struct Ports {
   std::function<void()> cancel_notifications = [] {};
   std::function<void()> delete_last_cloud_snapshot = [] {};
   std::function<void()> delete_all_cloud_snapshots = [] {};
-  std::function<void()> close_promo_shop = [] {};
 };
 
 Ports& ports();

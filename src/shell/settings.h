@@ -4,12 +4,6 @@
 
 namespace shell {
 
-// Each takes the saved value: 1 is on, anything else off.
-void settings_apply_sound(int value);
-void settings_apply_vibration(int value);
-// An index that is no language's becomes 0, and is saved so.
-void settings_apply_language(int index);
-
 std::string settings_get_support_email();
 
 // Asks twice, then starts the story over.

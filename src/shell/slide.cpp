@@ -35,8 +35,7 @@ bool o_transition_controller_universal::is_transition_in_progress() const {
 
 void o_transition_controller_universal::on_after_draw() {
   switch (state_) {
-    case State::idle:
-      break;
+    case State::idle: break;
     case State::requested:
       if (!is_pop_up_showed()) capture_and_run_action();
       break;
@@ -44,9 +43,7 @@ void o_transition_controller_universal::on_after_draw() {
       new_screen_ = capture_screen();
       state_ = State::captured;
       break;
-    case State::captured:
-      start_sliding();
-      break;
+    case State::captured: start_sliding(); break;
     case State::sliding:
       if (!slide_.is_finished()) break;
       old_screen_ = new_screen_ = {};

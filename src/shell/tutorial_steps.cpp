@@ -44,16 +44,11 @@ Vec2 hack_button_on(const LevelMapView& map) {
 
 std::span<const TutorialStep> tutorial_steps(Tutorial tutorial) {
   switch (tutorial) {
-    case Tutorial::mini_game_first_time:
-      return kFirstGame;
-    case Tutorial::mini_game_second_time:
-      return kSecondGame;
-    case Tutorial::add_new_contact:
-      return kNewContact;
-    case Tutorial::open_info:
-      return kOpenInfo;
-    case Tutorial::call_player:
-      break;
+    case Tutorial::mini_game_first_time: return kFirstGame;
+    case Tutorial::mini_game_second_time: return kSecondGame;
+    case Tutorial::add_new_contact: return kNewContact;
+    case Tutorial::open_info: return kOpenInfo;
+    case Tutorial::call_player: break;
   }
   return kCallPlayer;
 }
@@ -62,26 +57,16 @@ bool tutorial_step_handler(TutorialStep step) {
   const std::optional<Menu> menu = active_menu();
   const LevelMapView* map = menu == Menu::game ? find<LevelMapView>() : nullptr;
   switch (step) {
-    case chat_exit:
-      return !is_chat_open() && menu != Menu::add_contact;
-    case add_contact:
-      return menu == Menu::add_contact;
-    case chat_list:
-      return menu == Menu::chats && !is_chat_open();
-    case internet:
-      return menu == Menu::game;
-    case hack_button:
-      return map && (map->is_hacking() || map->is_newest_group_hacked());
-    case hack_process:
-      return map && map->is_newest_group_hacked();
-    case first_level:
-      return map && map->is_playing_first_level();
-    case chat_info:
-      return exists<ChatInfoView>() || !is_chat_open();
-    case close_chat_info:
-      return !exists<ChatInfoView>();
-    case calls:
-      return menu == Menu::calls;
+    case chat_exit: return !is_chat_open() && menu != Menu::add_contact;
+    case add_contact: return menu == Menu::add_contact;
+    case chat_list: return menu == Menu::chats && !is_chat_open();
+    case internet: return menu == Menu::game;
+    case hack_button: return map && (map->is_hacking() || map->is_newest_group_hacked());
+    case hack_process: return map && map->is_newest_group_hacked();
+    case first_level: return map && map->is_playing_first_level();
+    case chat_info: return exists<ChatInfoView>() || !is_chat_open();
+    case close_chat_info: return !exists<ChatInfoView>();
+    case calls: return menu == Menu::calls;
   }
   return false;
 }
@@ -89,25 +74,16 @@ bool tutorial_step_handler(TutorialStep step) {
 std::optional<Vec2> tutorial_step_zone(TutorialStep step) {
   const LevelMapView* map = find<LevelMapView>();
   switch (step) {
-    case chat_exit:
-      return in_top_bar(kCornerButtonInset);
-    case add_contact:
-      return add_contact_button();
-    case chat_list:
-      return menu_tab_icon_centre(Menu::chats);
-    case internet:
-      return menu_tab_icon_centre(Menu::game);
-    case hack_button:
-      return map ? std::optional(hack_button_on(*map)) : std::nullopt;
-    case first_level:
-      return map ? std::optional(map->first_level_position()) : std::nullopt;
-    case chat_info:
-      return in_top_bar(view_size().x - kCornerButtonInset);
-    case calls:
-      return menu_tab_icon_centre(Menu::calls);
+    case chat_exit: return in_top_bar(kCornerButtonInset);
+    case add_contact: return add_contact_button();
+    case chat_list: return menu_tab_icon_centre(Menu::chats);
+    case internet: return menu_tab_icon_centre(Menu::game);
+    case hack_button: return map ? std::optional(hack_button_on(*map)) : std::nullopt;
+    case first_level: return map ? std::optional(map->first_level_position()) : std::nullopt;
+    case chat_info: return in_top_bar(view_size().x - kCornerButtonInset);
+    case calls: return menu_tab_icon_centre(Menu::calls);
     case hack_process:
-    case close_chat_info:
-      break;
+    case close_chat_info: break;
   }
   return std::nullopt;
 }
