@@ -1,0 +1,61 @@
+#include "puzzle/flow/goals_pop_up.h"
+
+#include "localisation/interface_text.h"
+#include "localisation/language.h"
+#include "puzzle/board/sprites.h"
+#include "puzzle/flow/level_start.h"
+
+namespace puzzle {
+using namespace runtime;
+using namespace localisation;
+namespace {
+
+constexpr Sprite kStar{"s_ui_star"};
+constexpr Sprite kCoin{"s_ui_coin"};
+
+// Art that leaves a wide margin in its cell is shown larger.
+double icon_scale(goal_key goal) {
+  if (is_pacman_color_goal(goal)) return 1.1;
+  const bool is_small = goal == goal_key::goal_dot || goal == goal_key::stone || goal == goal_key::flask_dot;
+  return is_small || is_color_goal(goal) ? 1.3 : 1;
+}
+
+shell::PopUpElements dots_level_goals_array_generate(const Goals& goals) {
+  shell::PopUpElements row;
+  for (const goal_key goal : goals.list()) {
+    const GoalIcon icon = dots_goal_icon(goal);
+    row.emplace_back(shell::PopUpImage{.sprite = icon.sprite,
+                                       .scale = icon_scale(goal),
+                                       .color = icon.color,
+                                       .shift_y = is_pacman_color_goal(goal) ? 7.0 : 0.0,
+                                       .label = std::to_string(goals.target(goal))});
+  }
+  return row;
+}
+
+shell::PopUpImage reward(Sprite sprite, PluralType what, int count) {
+  const std::string_view language = language_get_language_code();
+  const std::string number = language == "ru" || language == "de"
+                                 ? std::to_string(count)
+                                 : language_interface_get_number_word(count, WordStyle::capitalised);
+  return {.sprite = sprite,
+          .label = number + " " + language_interface_get_plural_word(what, count, WordStyle::capitalised)};
+}
+
+}  // namespace
+
+shell::PopUp dots_goals_pop_up(const Goals& goals, int variant, Action start) {
+  using namespace shell;
+  const PopUpText reward_caption{language_interface_get_string("%net_level_goals_pop_up_caption_reward%"),
+                                 TextSize::large, Weight::bold};
+  return {.header = language_interface_get_string("%net_level_goals_pop_up_caption_goal%"),
+          .header_size = TextSize::large,
+          .body = PopUpRows{dots_level_goals_array_generate(goals), PopUpDivider{}, pop_up_row(reward_caption),
+                            pop_up_row(reward(kStar, PluralType::star, 1),
+                                       reward(kCoin, PluralType::coin, level_coin_reward(variant)))},
+          .choices = {{language_interface_get_string("%pop_up_start%"), Weight::bold, std::move(start)},
+                      {language_interface_get_string("%pop_up_back%")}},
+          .layout = ChoiceLayout::stacked};
+}
+
+}  // namespace puzzle
