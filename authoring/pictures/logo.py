@@ -35,5 +35,11 @@ def mark():
 
 def document():
     width, height = SIZE
-    return tag("svg", placed(mark(), width / 2, 200) + placed(_wordmark(), width / 2, 456),
-               xmlns="http://www.w3.org/2000/svg", width=width, height=height, viewBox=f"0 0 {width} {height}")
+    return tag(
+        "svg",
+        placed(mark(), width / 2, 200) + placed(_wordmark(), width / 2, 456),
+        xmlns="http://www.w3.org/2000/svg",
+        width=width,
+        height=height,
+        viewBox=f"0 0 {width} {height}",
+    )

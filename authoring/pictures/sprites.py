@@ -37,10 +37,15 @@ def write_avatars(folder):
 
 def _placeholder():
     """The valley in fog, behind the outline of a picture that did not arrive."""
-    hills = "".join(svg.shape(f"M-20 {y}L110 {y - 60 + k}L230 {y - 10}L380 {y - 70 - k}L520 {y - 5}L660 {y - 50}V500H-20Z", colour)
-                    for y, k, colour in ((300, 30, "#6b7898"), (370, -30, "#55617f"), (450, 20, "#3d4763")))
-    icon = (svg.rect(-84, -64, 168, 128, "none", 18, stroke="#fff", stroke_width=9)
-            + svg.line("M-80 40L-30-8L10 30L36 8L80 44", "#fff", 9) + svg.disc(38, -28, 13, "#fff"))
+    hills = "".join(
+        svg.shape(f"M-20 {y}L110 {y - 60 + k}L230 {y - 10}L380 {y - 70 - k}L520 {y - 5}L660 {y - 50}V500H-20Z", colour)
+        for y, k, colour in ((300, 30, "#6b7898"), (370, -30, "#55617f"), (450, 20, "#3d4763"))
+    )
+    icon = (
+        svg.rect(-84, -64, 168, 128, "none", 18, stroke="#fff", stroke_width=9)
+        + svg.line("M-80 40L-30-8L10 30L36 8L80 44", "#fff", 9)
+        + svg.disc(38, -28, 13, "#fff")
+    )
     drawing = svg.shaded("M0 0H640V480H0Z", "#566385", "#a7b1c8") + svg.soft(hills, 4) + svg.placed(icon, 320, 230)
     return _grained(drawing, (0, 0, *PLACEHOLDER_SIZE), max(PLACEHOLDER_SIZE))
 
@@ -48,8 +53,13 @@ def _placeholder():
 def write_brand(folder):
     (folder / "s_ui_intro_logo.svg").write_text(logo.document() + "\n")
     _placeholder().save(folder / "spr_photo_placeholder.jpg", quality=88)
-    _write_manifest(folder, {"s_ui_intro_logo": {"size": list(logo.SIZE)},
-                             "spr_photo_placeholder": {"size": list(PLACEHOLDER_SIZE), "origin": [0, 0]}})
+    _write_manifest(
+        folder,
+        {
+            "s_ui_intro_logo": {"size": list(logo.SIZE)},
+            "spr_photo_placeholder": {"size": list(PLACEHOLDER_SIZE), "origin": [0, 0]},
+        },
+    )
 
 
 def avatar_sheet(folder, cell=150, columns=10):

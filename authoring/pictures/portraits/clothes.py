@@ -21,8 +21,14 @@ def _shirt_collar(colour):
 
 
 def _lapels(look):
-    return mirrored(shape("M42 114L80 142L84 178L66 184L76 200L8 300C30 230 46 170 42 114Z", lighter(look.cloth, 0.1),
-                          stroke=darker(look.cloth, 0.5), stroke_width=2))
+    return mirrored(
+        shape(
+            "M42 114L80 142L84 178L66 184L76 200L8 300C30 230 46 170 42 114Z",
+            lighter(look.cloth, 0.1),
+            stroke=darker(look.cloth, 0.5),
+            stroke_width=2,
+        )
+    )
 
 
 def _bib(look, neckline):
@@ -46,8 +52,13 @@ def _braces(look):
 
 def _parka(look):
     tufts = [(74 * math.cos(a), 122 + 50 * math.sin(a)) for a in (i * 0.13 - 0.55 for i in range(34))]
-    return (_roll_neck(look) + "".join(disc(x, y + 3, 21, darker(look.under, 0.3)) for x, y in tufts[::2])
-            + "".join(line(f"M{x * 0.85} {y + 4 - i % 3 * 5}l{x * 0.36} {i % 4 * 5 - 6}", look.under, 7) for i, (x, y) in enumerate(tufts)))
+    return (
+        _roll_neck(look)
+        + "".join(disc(x, y + 3, 21, darker(look.under, 0.3)) for x, y in tufts[::2])
+        + "".join(
+            line(f"M{x * 0.85} {y + 4 - i % 3 * 5}l{x * 0.36} {i % 4 * 5 - 6}", look.under, 7) for i, (x, y) in enumerate(tufts)
+        )
+    )
 
 
 def _blazer(look):
@@ -55,8 +66,14 @@ def _blazer(look):
 
 
 def _coat(look):
-    collar = mirrored(shape("M40 92L78 84L100 150L62 176L84 196L6 290C36 210 52 150 40 92Z", lighter(look.cloth, 0.1),
-                            stroke=darker(look.cloth, 0.5), stroke_width=2))
+    collar = mirrored(
+        shape(
+            "M40 92L78 84L100 150L62 176L84 196L6 290C36 210 52 150 40 92Z",
+            lighter(look.cloth, 0.1),
+            stroke=darker(look.cloth, 0.5),
+            stroke_width=2,
+        )
+    )
     return _bib(look, 170) + collar
 
 
@@ -66,25 +83,31 @@ def _shirt(look):
 
 
 def _jumper(look):
-    return (shape("M-50 128Q0 180 50 128V200H-50Z", look.cloth)
-            + line("M-42 128Q0 180 42 128", darker(look.cloth, 0.3), 10))
+    return shape("M-50 128Q0 180 50 128V200H-50Z", look.cloth) + line("M-42 128Q0 180 42 128", darker(look.cloth, 0.3), 10)
 
 
 def _roll_neck(look):
-    return (rect(-52, 134, 104, 60, look.cloth)
-            + shaded("M-39 102Q0 126 39 102L44 146Q0 168-44 146Z", darker(look.cloth), lighter(look.cloth, 0.1), across=True))
+    return rect(-52, 134, 104, 60, look.cloth) + shaded(
+        "M-39 102Q0 126 39 102L44 146Q0 168-44 146Z", darker(look.cloth), lighter(look.cloth, 0.1), across=True
+    )
 
 
 def _hoodie(look):
-    return (shaded("M-40 96C-100 96-104 150-60 168L0 196L60 168C104 150 100 96 40 96Q44 136 0 156Q-44 136-40 96Z",
-                   darker(look.cloth, 0.25), lighter(look.cloth, 0.15), across=True)
-            + line("M-20 178L-24 240M20 178L24 230", look.under, 4))
+    return shaded(
+        "M-40 96C-100 96-104 150-60 168L0 196L60 168C104 150 100 96 40 96Q44 136 0 156Q-44 136-40 96Z",
+        darker(look.cloth, 0.25),
+        lighter(look.cloth, 0.15),
+        across=True,
+    ) + line("M-20 178L-24 240M20 178L24 230", look.under, 4)
 
 
 def _scarf(look):
-    return (_lapels(look) + shape("M14 150L62 146L72 300H24Z", darker(look.accent, 0.25))
-            + shaded("M-44 98Q0 130 44 98Q76 128 58 158Q0 204-58 158Q-76 128-44 98Z", darker(look.accent), look.accent, across=True)
-            + line("M-52 122Q0 166 54 126M-46 150Q-10 174 30 166", darker(look.accent, 0.45), 3, 0.7))
+    return (
+        _lapels(look)
+        + shape("M14 150L62 146L72 300H24Z", darker(look.accent, 0.25))
+        + shaded("M-44 98Q0 130 44 98Q76 128 58 158Q0 204-58 158Q-76 128-44 98Z", darker(look.accent), look.accent, across=True)
+        + line("M-52 122Q0 166 54 126M-46 150Q-10 174 30 166", darker(look.accent, 0.45), 3, 0.7)
+    )
 
 
 def _necklace(look):
@@ -96,9 +119,21 @@ def _uniform(look):
     return _suit(look) + boards + shape("M84 188h30v20l-15 14l-15-14Z", "#e6bc58")
 
 
-OUTFITS = {"suit": _suit, "blazer": _blazer, "coat": _coat, "shirt": _shirt, "jumper": _jumper, "roll_neck": _roll_neck,
-           "hoodie": _hoodie, "scarf": _scarf, "necklace": _necklace, "uniform": _uniform, "bow_tie": _bow_tie,
-           "braces": _braces, "parka": _parka}
+OUTFITS = {
+    "suit": _suit,
+    "blazer": _blazer,
+    "coat": _coat,
+    "shirt": _shirt,
+    "jumper": _jumper,
+    "roll_neck": _roll_neck,
+    "hoodie": _hoodie,
+    "scarf": _scarf,
+    "necklace": _necklace,
+    "uniform": _uniform,
+    "bow_tie": _bow_tie,
+    "braces": _braces,
+    "parka": _parka,
+}
 
 
 def neckwear(look):

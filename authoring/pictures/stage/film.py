@@ -14,7 +14,6 @@ from stage.model import GAMMA, vector
 SUPERSAMPLING = 1.75
 SHADOW_TINT = vector(0.022, 0.034, 0.058)
 LUMINANCE = vector(0.3, 0.55, 0.15)
-POSTER_SECONDS = 2.5  # the moment of a moving scene that its still shows
 
 
 def _depth_of_field(light, depth, stage):
@@ -31,21 +30,21 @@ def _depth_of_field(light, depth, stage):
 
 
 def _particles(kind, size, seconds):
-    """A mask of rain, snow or sparks, each particle a function of time alone."""
-    count, fall, drift = {"rain": (900, 2.2, -0.3), "snow": (800, 0.16, 0.05), "sparks": (160, -0.25, 0.08)}[kind]
+    """A mask of snow or sparks, each particle a function of time alone."""
+    count, fall, drift = {"snow": (330, 0.16, 0.05), "blizzard": (1500, 0.4, 0.8), "sparks": (220, -0.3, 0.1)}[kind]
     width, height = size[0] * 2, size[1] * 2
     mask, chance = Image.new("L", (width, height)), random.Random(kind)
     pen = ImageDraw.Draw(mask)
     for _ in range(count):
         near, phase = 0.25 + 0.75 * chance.random() ** 4, chance.random() * math.tau
-        sway = 0 if kind == "rain" else 0.012 * math.sin(seconds * 1.3 + phase)
+        sway = 0.012 * math.sin(seconds * 1.3 + phase)
         x = (chance.random() + drift * near * seconds + sway) % 1 * width
         y = (chance.random() + fall * near * seconds) % 1 * height
         if kind == "snow":
             radius = near * height / 190
-            pen.ellipse((x - radius, y - radius, x + radius, y + radius), fill=chance.randint(110, 240))
+            pen.ellipse((x - radius, y - radius, x + radius, y + radius), fill=chance.randint(70, 220))
         else:
-            streak = near * height * (0.04 if kind == "rain" else 0.05)
+            streak = near * height * 0.05
             pen.line((x, y, x + drift * streak, y + fall * streak), fill=chance.randint(50, 150), width=round(1 + 2 * near))
     return np.asarray(mask.reduce(2), dtype=np.float32)[..., None] / 255
 
@@ -57,14 +56,14 @@ def develop(stage, light, depth, seconds=0):
     small = resized(light, (size[0] // 4, size[1] // 4))
     bright = np.maximum(small - 0.7, 0)
     light = light + resized(0.25 * blurred(bright, max(size) / 600) + 0.3 * blurred(bright, max(size) / 110), size)
-    if stage.weather:
+    for kind in stage.weather.split():
         around = resized(blurred(small, max(size) / 120), size)
-        shine = {"rain": around * 1.3 + 0.03, "snow": around * 2 + 0.4, "sparks": around * vector(14, 9, 3)}[stage.weather]
-        light = light + _particles(stage.weather, size, seconds) * shine
+        shine = around[..., :1] * vector(16, 5, 0.8) if kind == "sparks" else around * 1.6 + 0.22
+        light = light + _particles(kind, size, seconds) * shine
     across, down = np.meshgrid(*(np.linspace(-1, 1, count, dtype=np.float32) for count in size), sparse=True)
     light = light * (1 - 0.62 * ramp(np.hypot(across, down), 0.45, 1.45))[..., None]
     picture = (1 - np.exp(-1.5 * np.maximum(light, 0))) ** (1 / GAMMA)
-    picture += 0.35 * (ramp(picture, 0, 1) - picture)
+    picture += 0.45 * (ramp(picture, 0, 1) - picture)
     grey = (picture @ LUMINANCE)[..., None]
     return grey + (picture - grey) * stage.saturation + SHADOW_TINT * (1 - grey)
 
@@ -83,6 +82,6 @@ def overlaid(image, stage, seconds):
 
 
 def photograph(stage):
-    light, depth = LitStage(stage, tuple(round(side * SUPERSAMPLING) for side in stage.size)).frame(POSTER_SECONDS)
-    picture = resized(develop(stage, light, depth, POSTER_SECONDS), stage.size, Image.LANCZOS)
-    return overlaid(printed(picture), stage, POSTER_SECONDS)
+    light, depth = LitStage(stage, tuple(round(side * SUPERSAMPLING) for side in stage.size)).frame(stage.poster)
+    picture = resized(develop(stage, light, depth, stage.poster), stage.size, Image.LANCZOS)
+    return overlaid(printed(picture), stage, stage.poster)

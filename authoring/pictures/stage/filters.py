@@ -45,4 +45,7 @@ def _noise_tile():
 
 def noise(s, t):
     """Cloudy noise of deviation 1 that repeats every unit."""
-    return _noise_tile()[(t * NOISE_SIZE).astype(int) % NOISE_SIZE, (s * NOISE_SIZE).astype(int) % NOISE_SIZE]
+    (row, down), (column, across) = (np.divmod(value * NOISE_SIZE, 1) for value in (t, s))
+    row, column, tile = row.astype(int) % NOISE_SIZE, column.astype(int) % NOISE_SIZE, _noise_tile()
+    upper, lower = (tile[r, column - 1] * (1 - across) + tile[r, column] * across for r in (row - 1, row))
+    return upper * (1 - down) + lower * down

@@ -12,7 +12,7 @@ from stage.raster import FAR, Surfaces
 SHADOW_MAP = (900, 900)
 SHADOW_TAPS = ((-1.2, -0.4), (0.4, -1.2), (1.2, 0.4), (-0.4, 1.2))
 HAZE_STEPS = 28
-HAZE_DENSITY = 0.006
+HAZE_DENSITY = 0.003
 WRAP = 0.25  # lets light reach a little way round a corner, as bounced light would
 FLIP = vector(1, -1, 1)
 
@@ -23,8 +23,9 @@ class LitStage:
     def __init__(self, stage, size):
         self.stage, self.size = stage, size
         casters = [face for face in stage.faces if face.casts and not face.glow]
-        self.shadow_maps = [lamp.beam and Surfaces(lamp.beam, SHADOW_MAP, depth_only=True).draw(casters).depth
-                            for lamp in stage.lamps]
+        self.shadow_maps = [
+            lamp.beam and Surfaces(lamp.beam, SHADOW_MAP, depth_only=True).draw(casters).depth for lamp in stage.lamps
+        ]
         self.rays = stage.camera.rays(size)
         surfaces = Surfaces(stage.camera, size).draw(stage.faces)
         self.depth = surfaces.depth
@@ -77,7 +78,7 @@ class LitStage:
         """Darkens what lies just behind its surroundings, which seats things in their corners."""
         nearness = 1 / self.depth
         sunk = blurred(nearness, max(self.size) / 90) / nearness - 1
-        return 1 - 0.4 * (ramp(sunk, 0, 0.04) * (1 - ramp(sunk, 0.04, 0.3)))[..., None]
+        return 1 - 0.22 * (ramp(sunk, 0, 0.06) * (1 - ramp(self.depth, 4, 12)))[..., None]
 
     def _reflection(self):
         below = copy.copy(self.stage.camera)
@@ -106,7 +107,7 @@ class LitStage:
                 continue
             offset = lamp.position - eye
             closest = rays @ offset
-            miss = np.sqrt(np.maximum(offset @ offset - closest ** 2, 0) + 0.02)
+            miss = np.sqrt(np.maximum(offset @ offset - closest**2, 0) + 0.02)
             first = np.arctan(-closest / miss)
             sweep = np.arctan((length - closest) / miss) - first
             lit = 1
@@ -122,6 +123,8 @@ def _in_beam(lamp, shadow_map, points, taps):
     columns, rows, depth = lamp.beam.project(points, SHADOW_MAP)
     side = SHADOW_MAP[0]
     cone = 1 - ramp(np.hypot(columns - side / 2, rows - side / 2), side * 0.22, side / 2)
-    unshadowed = sum(shadow_map[np.clip(rows + dy, 0, side - 1).astype(int), np.clip(columns + dx, 0, side - 1).astype(int)]
-                     > depth * 0.995 for dx, dy in taps)
+    unshadowed = sum(
+        shadow_map[np.clip(rows + dy, 0, side - 1).astype(int), np.clip(columns + dx, 0, side - 1).astype(int)] > depth * 0.995
+        for dx, dy in taps
+    )
     return cone * (depth > 0) * unshadowed.astype(np.float32) / len(taps)

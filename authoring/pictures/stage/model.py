@@ -13,7 +13,7 @@ from PIL import ImageColor
 
 import svg
 
-LANDSCAPE, PORTRAIT, SQUARE, TALL = (960, 720), (720, 960), (840, 840), (540, 960)
+LANDSCAPE, PORTRAIT, SQUARE, TALL = (960, 720), (720, 960), (840, 840), (576, 1024)
 GAMMA = 2.2
 
 
@@ -63,6 +63,7 @@ class Camera:
 @dataclass
 class Face:
     """A flat convex polygon. Art is stretched from the first corner (bottom left) to the second and the last."""
+
     corners: np.ndarray
     colour: str = "#ffffff"
     pattern: Optional[Callable] = None
@@ -90,10 +91,11 @@ class Stage:
     wet: float = 0.0
     focus: float = 6.0
     defocus: float = 1.0
-    weather: str = ""
+    weather: str = ""  # any of "snow", "blizzard" and "sparks"
     exposure: float = 1.0
     saturation: float = 0.95
     action: Optional[Callable] = None  # (stage, seconds): adds whatever moves
+    poster: float = 2.5  # the second of the action that a still shows
     overlay: Optional[Callable] = None  # (seconds) -> SVG laid over the picture, in its pixels
     faces: list = field(default_factory=list)
     lamps: list = field(default_factory=list)
@@ -142,8 +144,14 @@ class Stage:
         spokes = [(math.cos(a), math.sin(a)) for a in np.linspace(0, math.tau, sides + 1)]
         for low, high in zip(profile, profile[1:]):
             for one, other in zip(spokes, spokes[1:]):
-                self.face([(x + max(r, 1e-3) * c, y + h, z + max(r, 1e-3) * s)
-                           for (r, h), (c, s) in ((low, one), (low, other), (high, other), (high, one))], colour, **finish)
+                self.face(
+                    [
+                        (x + max(r, 1e-3) * c, y + h, z + max(r, 1e-3) * s)
+                        for (r, h), (c, s) in ((low, one), (low, other), (high, other), (high, one))
+                    ],
+                    colour,
+                    **finish
+                )
 
     def rod(self, start, end, radius, colour, sides=6, **finish):
         start, end = vector(*start), vector(*end)
@@ -153,14 +161,20 @@ class Stage:
         for one, other in zip(rim, rim[1:]):
             self.face([start + one, start + other, end + other, end + one], colour, **finish)
 
+    def painted(self, corners, drawing, view, pixels=700, **finish):
+        self.face(corners, art=svg.render(drawing, view, pixels), **finish)
+
+    def art(self, drawing, view, left, right, bottom, top, z, pixels=700, **finish):
+        self.wall(left, right, bottom, top, z, art=svg.render(drawing, view, pixels), **finish)
+
     def cutout(self, drawing, view, x, y, z, height, pixels=700, **finish):
         """An upright drawing whose `view` is `height` tall, standing on the point."""
         half = height * view[2] / view[3] / 2
-        self.wall(x - half, x + half, y, y + height, z, art=svg.render(drawing, view, pixels), **finish)
+        self.art(drawing, view, x - half, x + half, y, y + height, z, pixels, **finish)
 
-    def decal(self, drawing, view, x, y, z, length, pixels=700, **finish):
-        """A drawing lying flat, centred on the point, its top away from the camera."""
-        half = length * view[2] / view[3] / 2
+    def decal(self, drawing, view, x, y, z, length, pixels=700, stretch=1, **finish):
+        """A drawing lying flat, centred on the point, its top away from the camera; `stretch` scales its width."""
+        half = stretch * length * view[2] / view[3] / 2
         self.floor(x - half, x + half, y, z - length / 2, z + length / 2, art=svg.render(drawing, view, pixels), **finish)
 
     def lamp(self, position, colour, power, towards=None, angle=100, haze=1.0):

@@ -20,6 +20,19 @@ def rough(s, t):
     return np.clip(1 + 0.16 * noise(s / 14, t / 14) + 0.14 * noise(s / 1.3, t / 1.3), 0.2, 2)
 
 
+def snow(s, t):
+    drifts = noise(s / 16, t / 11) - noise(s / 16, t / 11 + 0.008)
+    return 0.86 + 0.05 * noise(s / 30, t / 30) + 0.13 * drifts + 0.05 * noise(s / 0.9, t / 0.9)
+
+
+def ripples(s, t):
+    return np.clip(1 + 0.7 * noise(s / 14, t / 2), 0.3, 3)
+
+
+def cascade(s, t):
+    return np.clip(0.9 - 0.4 * t + 0.25 * noise(s / 2.5, t / 30), 0.1, 2)
+
+
 def brick(s, t):
     return _blocks(s, t, 0.32, 0.11, 0.014, 0.5, 0.6) * (1 + 0.14 * noise(s / 7, t / 11))
 

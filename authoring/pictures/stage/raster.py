@@ -33,15 +33,20 @@ class Surfaces:
             return None
         if depth.min() < NEAR:
             return slice(None), slice(None)
-        spans = [slice(max(int(values.min()), 0), min(int(values.max()) + 2, limit))
-                 for values, limit in ((rows, self.size[1]), (columns, self.size[0]))]
+        spans = [
+            slice(max(int(values.min()), 0), min(int(values.max()) + 2, limit))
+            for values, limit in ((rows, self.size[1]), (columns, self.size[0]))
+        ]
         return tuple(spans) if all(span.start < span.stop for span in spans) else None
 
     def _along(self, direction, window):
         """Each ray's dot product with the direction."""
         camera = self.camera
-        return (self.across[:, window[1]] * (camera.right @ direction) + camera.forward @ direction
-                + self.up[window[0]] * (camera.up @ direction))
+        return (
+            self.across[:, window[1]] * (camera.right @ direction)
+            + camera.forward @ direction
+            + self.up[window[0]] * (camera.up @ direction)
+        )
 
     def _draw_face(self, face, window):
         corners = face.corners - self.camera.eye
@@ -76,7 +81,7 @@ class Surfaces:
         rows, columns = rows[solid], columns[solid]
         if face.rounded and not self.depth_only:
             radius = ROUNDING * max(width, height)
-            slope = np.gradient(blurred(pixels[..., 3] / np.float32(255), radius) * radius * 6)
+            slope = np.gradient(blurred(blurred(pixels[..., 3] / np.float32(255), radius * 0.7), radius * 0.3) * radius * 4)
             normal = normal - slope[1][rows, columns, None] * axes[0] + slope[0][rows, columns, None] * axes[1]
             normal /= np.linalg.norm(normal, axis=1, keepdims=True)
         return solid, (pixels[rows, columns, :3] / np.float32(255)) ** GAMMA, normal
