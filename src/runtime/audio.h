@@ -8,7 +8,7 @@
 // A sound plays for its length on the game's clock, even when muted or without an audio device.
 namespace runtime {
 
-// The file "sounds/<name>.ogg": `constexpr Sound kRing{"snd_ringtone"};`
+// The file "sounds/<name>.ogg": `constexpr Sound kRing{"snd_phone_ringtone"};`
 // An unknown sound is reported and ends at once.
 using Sound = AssetName<struct SoundKind>;
 

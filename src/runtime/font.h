@@ -2,7 +2,7 @@
 
 namespace runtime {
 
-enum class Face { thin, light, regular, medium, bold, mono };
+enum class Face { thin, light, regular, medium, bold, italic, mono };
 inline constexpr int kFaceCount = static_cast<int>(Face::mono) + 1;
 
 struct Font {

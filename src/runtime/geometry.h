@@ -59,6 +59,9 @@ struct Rect {
   friend constexpr bool operator==(const Rect&, const Rect&) = default;
 };
 
+// Has no width or no height when the two do not meet.
+Rect intersection(Rect a, Rect b);
+
 // Angles are degrees, counter-clockwise on the screen: 0 points right, 90 up.
 
 double length(Vec2 v);

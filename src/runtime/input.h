@@ -16,7 +16,7 @@ struct Pointer {
   // From the frame of the press up to, but not including, the frame of the release.
   bool is_held = false;
   bool is_released = false;
-  // This frame's release ended a short touch that never became a drag.
+  // This frame's release ended a touch that never became a drag or a pinch.
   bool is_tapped = false;
   // The second finger. On the desktop it is held with the right button and stays where that put it:
   // 300 pixels to the right of the mouse.

@@ -67,6 +67,7 @@ class World {
   void* add_state(const void* key, std::shared_ptr<void> state);
   template <class Event>
   void for_each_stepping(Event event);
+  void sort_by_depth();
   void draw_by_depth(void (Object::*event)());
 
   Engine& engine_;

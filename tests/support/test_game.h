@@ -19,6 +19,7 @@ class TestGame : public testing::Test {
   ~TestGame() override;
 
   // Kills the game and starts a new world on the same folders, with the options as they are now.
+  // The clock goes on from where it stood, unless the test has set another time in the options.
   void relaunch(Session::Boot boot = {});
 
   void write_data(std::string_view name, std::string_view bytes) const { data_folder.write(name, bytes); }
@@ -30,6 +31,9 @@ class TestGame : public testing::Test {
   TempFolder data_folder;
   SessionOptions options;
   std::unique_ptr<Session> game;
+
+ private:
+  runtime::Datetime launched_at_;
 };
 
 }  // namespace support

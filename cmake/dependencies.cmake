@@ -1,0 +1,10 @@
+# All of these are Debian packages; see packages.txt.
+find_package(PkgConfig REQUIRED)
+pkg_check_modules(SDL REQUIRED IMPORTED_TARGET sdl2 SDL2_ttf SDL2_image SDL2_mixer)
+pkg_check_modules(THEORA REQUIRED IMPORTED_TARGET theoradec ogg)
+find_package(CURL REQUIRED)
+find_package(OpenSSL REQUIRED COMPONENTS Crypto)
+find_package(nlohmann_json REQUIRED)
+find_package(fmt REQUIRED)
+find_package(utf8cpp REQUIRED)
+find_package(CLI11 REQUIRED)

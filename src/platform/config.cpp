@@ -1,0 +1,32 @@
+#include "platform/config.h"
+
+#include <fmt/core.h>
+
+#include "runtime/diagnostics.h"
+#include "runtime/json.h"
+
+namespace platform {
+
+void Config::merge(std::string_view json_text, std::string_view source_name) {
+  const runtime::Json tree = runtime::json_parse_or_throw(json_text, source_name);
+  if (!tree.is_object()) throw runtime::Error(fmt::format("{}: not a JSON object", source_name));
+  const auto take = [&](const char* key, auto& field) {
+    try {
+      if (tree.contains(key)) tree[key].get_to(field);
+    } catch (const runtime::Json::exception&) {
+      throw runtime::Error(fmt::format("{}: \"{}\" is of the wrong type", source_name, key));
+    }
+  };
+  take("api_host", api_host);
+  take("support_email", support_email);
+  take("support_email_ios", support_email_ios);
+  take("maker_site_url", maker_site_url);
+  take("photographer_page_url", photographer_page_url);
+  take("privacy_policy_url", privacy_policy_url);
+  take("terms_of_use_url", terms_of_use_url);
+  take("android_store_url", android_store_url);
+  take("ios_store_url", ios_store_url);
+  take("promo_codes", promo_codes);
+}
+
+}  // namespace platform

@@ -1,0 +1,91 @@
+#include "platform/files.h"
+
+#include <fcntl.h>
+#include <fmt/core.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+#include <filesystem>
+
+#include "runtime/data_folders.h"
+#include "runtime/diagnostics.h"
+
+namespace platform {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr mode_t kFileMode = 0644;
+
+bool fail(std::string_view deed, const std::string& path, int error) {
+  runtime::report_problem(fmt::format("{}: could not {}: {}", path, deed, std::strerror(error)));
+  return false;
+}
+
+bool write_all(Disk& disk, int descriptor, std::string_view bytes) {
+  while (!bytes.empty()) {
+    const long taken = disk.write(descriptor, bytes);
+    if (taken <= 0) return false;
+    bytes.remove_prefix(taken);
+  }
+  return true;
+}
+
+bool write_new_file(Disk& disk, const std::string& path, std::string_view bytes) {
+  const int descriptor = disk.create(path);
+  if (descriptor < 0) return false;
+  const bool is_stored = write_all(disk, descriptor, bytes) && disk.sync(descriptor);
+  return disk.close(descriptor) && is_stored;
+}
+
+}  // namespace
+
+int Disk::create(const std::string& path) {
+  return ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, kFileMode);
+}
+
+long Disk::write(int descriptor, std::string_view bytes) {
+  return TEMP_FAILURE_RETRY(::write(descriptor, bytes.data(), bytes.size()));
+}
+
+bool Disk::sync(int descriptor) { return ::fsync(descriptor) == 0; }
+
+bool Disk::close(int descriptor) { return ::close(descriptor) == 0; }
+
+bool Disk::rename(const std::string& from, const std::string& to) { return ::rename(from.c_str(), to.c_str()) == 0; }
+
+std::string Files::path_of(std::string_view name) const { return (fs::path(save_folder_) / name).string(); }
+
+bool Files::exists(std::string_view name) const { return ::access(path_of(name).c_str(), F_OK) == 0; }
+
+std::optional<std::string> Files::read(std::string_view name) const { return runtime::read_file(path_of(name)); }
+
+bool Files::write(std::string_view name, std::string_view bytes) {
+  const std::string path = path_of(name);
+  const std::string temporary = path + ".tmp";
+  std::error_code ignored;  // A folder that cannot be made shows in the next step.
+  fs::create_directories(fs::path(path).parent_path(), ignored);
+  if (write_new_file(disk_, temporary, bytes) && disk_.rename(temporary, path)) return true;
+  const int error = errno;
+  ::unlink(temporary.c_str());
+  return fail("save", path, error);
+}
+
+bool Files::append(std::string_view name, std::string_view bytes) {
+  const auto old_bytes = read(name);
+  if (!old_bytes && exists(name)) return fail("read", path_of(name), EIO);
+  return write(name, old_bytes.value_or("").append(bytes));
+}
+
+bool Files::remove(std::string_view name) {
+  const std::string path = path_of(name);
+  return ::unlink(path.c_str()) == 0 || errno == ENOENT || fail("delete", path, errno);
+}
+
+bool Files::rename(std::string_view from, std::string_view to) {
+  const std::string path = path_of(from);
+  return disk_.rename(path, path_of(to)) || fail("rename", path, errno);
+}
+
+}  // namespace platform

@@ -1,0 +1,85 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include "runtime/clock.h"
+#include "runtime/console.h"
+#include "runtime/data_folders.h"
+#include "runtime/draw_list.h"
+#include "runtime/events.h"
+#include "runtime/font_book.h"
+#include "runtime/input_state.h"
+#include "runtime/mixer.h"
+#include "runtime/overlay.h"
+#include "runtime/random.h"
+#include "runtime/sprite_catalog.h"
+#include "runtime/video_player.h"
+#include "runtime/world.h"
+
+namespace runtime {
+
+// What outlasts a restart, and the order of the frame. It is for hosts (the window's loop, the test driver) and
+// for the runtime's own functions; game code never needs it.
+class Engine {
+ public:
+  // Fills a new world.
+  using Boot = std::function<void()>;
+
+  Engine(const Clock& time_source, Console& debug_console, AudioOutput& speaker, DataFolders folders,
+         std::uint64_t seed);
+
+  // Makes the first world. The same boot runs after each restart.
+  void start(Boot boot);
+  void run_frame();
+  void request_restart() { wants_restart_ = true; }
+  void request_quit() { has_quit_ = true; }
+  bool has_quit() const { return has_quit_; }
+
+  void add_overlay(Overlay& overlay) { overlays_.push_back(&overlay); }
+  // What the game may see of this frame's input.
+  InputFrame& game_input() { return game_input_; }
+  const DrawList& last_frame() const { return frame_; }
+  double game_seconds() const { return game_seconds_; }
+  double frame_seconds() const { return frame_seconds_; }
+
+  const Clock& clock;
+  Console& console;
+  const DataFolders data;
+  Random random;
+  EventQueue events;
+  InputState input;
+  SpriteCatalog sprites;
+  FontBook fonts;
+  Mixer mixer;
+  VideoPlayer video;
+  Vec2 view_size{640, 1142};
+  Rect camera{{}, view_size};
+  // Where drawing goes: the frame, or a surface that is being painted.
+  DrawList* canvas = &frame_;
+
+ private:
+  void new_world();
+  void advance_time();
+  void route_input();
+  void draw();
+  Overlay* open_overlay() const;
+
+  Boot boot_;
+  DrawList frame_;
+  InputFrame game_input_;
+  std::vector<Overlay*> overlays_;
+  bool is_touch_swallowed_ = false;
+  bool wants_restart_ = false;
+  bool has_quit_ = false;
+  double last_clock_seconds_ = 0;
+  double game_seconds_ = 0;
+  double frame_seconds_ = 0;
+  // Last, so that instances go before what they use.
+  std::unique_ptr<World> world_;
+};
+
+inline Engine& engine() { return World::current().engine(); }
+
+}  // namespace runtime

@@ -1,0 +1,47 @@
+#pragma once
+
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "runtime/console.h"
+#include "runtime/data_folders.h"
+#include "runtime/sprite.h"
+
+namespace runtime {
+
+struct SpriteInfo {
+  std::string name;
+  // The data name of its file, or of its frames' files, without the frame number and the extension.
+  std::string stem;
+  Vec2 size;
+  Vec2 origin;
+  int frames = 1;
+  // Rises when the game frees the sprite, which tells a renderer to drop its textures.
+  int generation = 0;
+};
+
+// Every sprite of the manifests, and the pictures loaded since. It holds no pixels.
+class SpriteCatalog {
+ public:
+  // Throws an Error for a broken manifest.
+  SpriteCatalog(const DataFolders& data, Console& console);
+
+  SpriteInfo* find(Sprite sprite);
+  // Also reports a sprite that has a name but does not exist.
+  const SpriteInfo* require(Sprite sprite);
+  const SpriteInfo* load_picture(std::string_view data_path);
+  std::vector<const SpriteInfo*> all() const;
+
+  // The real path of a frame's file.
+  std::optional<std::string> locate(const SpriteInfo& sprite, int frame) const;
+
+ private:
+  void read_manifest(const std::string& folder, const std::string& path);
+
+  const DataFolders& data_;
+  Console& console_;
+  std::unordered_map<std::uint64_t, SpriteInfo> sprites_;
+};
+
+}  // namespace runtime

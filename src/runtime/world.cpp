@@ -1,0 +1,124 @@
+#include "runtime/world.h"
+
+#include <algorithm>
+
+#include "runtime/alarm.h"
+#include "runtime/diagnostics.h"
+#include "runtime/engine.h"
+
+namespace runtime {
+namespace {
+// The program's one mutable static: it spares every free function of the game a context argument.
+thread_local World* current_world = nullptr;
+}  // namespace
+
+World::World(Engine& engine) : engine_(engine), previous_(std::exchange(current_world, this)) {}
+
+World::~World() {
+  instances_.clear();
+  states_.clear();
+  current_world = previous_;
+}
+
+World& World::current() {
+  if (!current_world) throw Error("no game is running");
+  return *current_world;
+}
+
+bool World::has_current() { return current_world != nullptr; }
+
+void World::adopt(std::unique_ptr<Object> instance) {
+  Object& adopted = *instances_.emplace_back(std::move(instance));
+  adopted.birth_frame_ = frame_;
+  for (auto& [key, index] : indexes_) {
+    if (void* member = index.cast(&adopted)) index.members.push_back(member);
+  }
+  adopted.on_create();
+}
+
+void World::remove(Object& instance) {
+  for (auto& [key, index] : indexes_) {
+    if (index.members.empty()) continue;
+    if (void* member = index.cast(&instance)) std::erase(index.members, member);
+  }
+}
+
+// An index is built when its type is first asked for and kept up to date from then on.
+const std::vector<void*>& World::index(const void* key, Cast cast) {
+  if (const auto found = indexes_.find(key); found != indexes_.end()) return found->second.members;
+  auto& members = indexes_.emplace(key, Index{cast, {}}).first->second.members;
+  for (const auto& instance : instances_) {
+    if (void* member = instance->is_alive() ? cast(instance.get()) : nullptr) members.push_back(member);
+  }
+  return members;
+}
+
+void* World::find_state(const void* key) const {
+  const auto found = states_.find(key);
+  return found == states_.end() ? nullptr : found->second.get();
+}
+
+void* World::add_state(const void* key, std::shared_ptr<void> state) {
+  return states_.emplace(key, std::move(state)).first->second.get();
+}
+
+template <class Event>
+void World::for_each_stepping(Event event) {
+  // By position, since events create instances; the newborn stand at the end.
+  for (std::size_t i = 0; i < instances_.size() && instances_[i]->birth_frame_ < frame_; ++i) {
+    if (instances_[i]->is_alive()) event(*instances_[i]);
+  }
+}
+
+void World::run_gestures() {
+  const Gestures gestures = engine_.game_input().gestures;
+  const auto send = [this](const auto& gesture, auto event) {
+    if (gesture) for_each_stepping([&](Object& instance) { (instance.*event)(*gesture); });
+  };
+  send(gestures.drag_start, &Object::on_drag_start);
+  send(gestures.drag, &Object::on_drag);
+  send(gestures.drag_end, &Object::on_drag_end);
+  send(gestures.pinch, &Object::on_pinch);
+  send(gestures.pinch_end, &Object::on_pinch_end);
+}
+
+void World::run_steps() {
+  for_each_stepping([](Object& instance) { instance.on_begin_step(); });
+  for_each_stepping([this](Object& instance) {
+    for (Alarm* alarm : instance.alarms_) {
+      if (instance.is_alive()) alarm->fire_if_due(frame_);
+    }
+  });
+  for_each_stepping([](Object& instance) { instance.on_step(); });
+  for_each_stepping([](Object& instance) { instance.on_end_step(); });
+}
+
+void World::draw_by_depth(void (Object::*event)()) {
+  for (Object* instance : draw_order_) {
+    if (instance->is_alive() && instance->visible) (instance->*event)();
+  }
+}
+
+void World::sort_by_depth() {
+  draw_order_.clear();
+  for (const auto& instance : instances_) draw_order_.push_back(instance.get());
+  std::ranges::stable_sort(draw_order_, std::greater{}, &Object::depth);
+}
+
+void World::run_draw() {
+  sort_by_depth();
+  draw_by_depth(&Object::on_draw);
+  draw_by_depth(&Object::on_after_draw);
+}
+
+void World::run_draw_gui() {
+  if (draw_order_.size() != instances_.size()) sort_by_depth();
+  draw_by_depth(&Object::on_draw_gui);
+}
+
+void World::end_frame() {
+  draw_order_.clear();
+  std::erase_if(instances_, [](const auto& instance) { return !instance->is_alive(); });
+}
+
+}  // namespace runtime
