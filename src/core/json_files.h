@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <optional>
+#include <string>
 #include <string_view>
 
 #include "core/value_files.h"
@@ -19,6 +20,9 @@ bool file_edit(std::string_view file, const std::function<void(runtime::Json& ob
 // A null value when the file or the key is missing.
 runtime::Json file_get_json(std::string_view file, KeyPath path);
 void file_set_json(std::string_view file, KeyPath path, const runtime::Json& value);
+
+// "levels_lock/stars_goal", for the log.
+std::string key_path_text(KeyPath path);
 
 // A read-only file of the data folders, such as "plot/quendrel.kivra". Nothing when it is missing; throws a
 // runtime::Error that names it when it is no JSON.

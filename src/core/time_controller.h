@@ -17,10 +17,10 @@ class o_time_controller : public runtime::Object, public runtime::Listener<platf
 
  private:
   void on_create() override;
+  void on_begin_step() override;
   void on_step() override;
 
   void request_time();
-  void check_clock();
   void take_server_time(runtime::Datetime server_time);
   void count_play_minute();
   void note_first_trusted_moment();

@@ -1,0 +1,89 @@
+#include "core/json_files.h"
+
+#include <fmt/core.h>
+
+#include "core/debug.h"
+#include "core/json_minify.h"
+#include "platform/files.h"
+#include "runtime/data_folders.h"
+#include "runtime/diagnostics.h"
+#include "runtime/json.h"
+
+namespace core {
+
+using namespace runtime;
+
+namespace {
+
+// JSON that was wrapped by hand may break a line even inside a string.
+std::optional<Json> parse_joining_lines(std::string text) {
+  std::erase_if(text, [](char c) { return c == '\n' || c == '\r'; });
+  return json_parse(text);
+}
+
+// The next write would replace a damaged file, so it is kept under another name for whoever can mend it.
+void set_aside(std::string_view file) {
+  const std::string bad_name = fmt::format("{}.bad", file);
+  if (!platform::files().rename(file, bad_name)) return;
+  report_problem(fmt::format("{} is damaged; it was set aside as {}", platform::files().path_of(file), bad_name));
+}
+
+std::optional<Json> load_object(std::string_view file) {
+  std::optional<std::string> text = platform::files().read(file);
+  if (!text) return {};
+  std::optional<Json> tree = parse_joining_lines(std::move(*text));
+  if (tree && tree->is_object()) return tree;
+  set_aside(file);
+  return {};
+}
+
+}  // namespace
+
+bool value_file_exists(std::string_view file) { return load_object(file) || platform::files().exists(file); }
+
+Json file_read_object(std::string_view file) { return load_object(file).value_or(Json::object()); }
+
+bool file_edit(std::string_view file, const std::function<void(Json& object)>& change) {
+  std::optional<Json> object = load_object(file);
+  if (!object && platform::files().exists(file)) {
+    report_problem(fmt::format("{} cannot be read, so it is not written either", platform::files().path_of(file)));
+    return false;
+  }
+  if (!object) object = Json::object();
+  change(*object);
+  return file_text_write(file, json_minifying(json_text(*object)));
+}
+
+Json file_get_json(std::string_view file, KeyPath path) {
+  const Json object = file_read_object(file);
+  const Json* value = &object;
+  for (const std::string_view key : path) value = &json_member(*value, key);
+  return *value;
+}
+
+void file_set_json(std::string_view file, KeyPath path, const Json& value) {
+  const bool is_written = file_edit(file, [&](Json& object) {
+    Json* place = &object;
+    for (const std::string_view key : path) {
+      if (!place->is_object()) *place = Json::object();
+      place = &(*place)[std::string(key)];
+    }
+    *place = value;
+  });
+  if (is_written && debug_is_debug_mode()) log(key_path_text(path), "Сохранили значение", json_text(value));
+}
+
+std::optional<Json> json_decode_to_database(std::string_view data_file) {
+  const std::optional<std::string> text = data_folders().read(data_file);
+  if (!text) return {};
+  if (std::optional<Json> tree = parse_joining_lines(*text)) return tree;
+  return json_parse_or_throw(*text, data_file);
+}
+
+std::string key_path_text(KeyPath path) {
+  std::string text;
+  for (const std::string_view key : path) text.append(text.empty() ? "" : "/").append(key);
+  return text;
+}
+
+}  // namespace core
