@@ -1,0 +1,126 @@
+#include "app/intro/intro.h"
+
+#include <gmock/gmock.h>
+
+#include "app/start_game.h"
+#include "core/debug.h"
+#include "core/time_controller.h"
+#include "core/value_files.h"
+#include "localisation/language.h"
+#include "runtime/view.h"
+#include "support/test_game.h"
+
+namespace app {
+namespace {
+
+using namespace runtime;
+using testing::ElementsAre;
+
+constexpr Vec2 kAnywhere{320, 600};
+
+bool is_game_running() { return exists<core::o_time_controller>(); }
+
+class Intro : public support::TestGame {
+ protected:
+  void launch() {
+    relaunch(start_game);
+    game->wait();
+  }
+
+  double seconds_until(const std::function<bool()>& condition) {
+    const long start = game->frames_run();
+    EXPECT_TRUE(game->wait_until(condition));
+    return static_cast<double>(game->frames_run() - start) / 60;
+  }
+
+  void launch_phone_up_to_the_caption() {
+    options.device.system = platform::System::android;
+    launch();
+    game->tap(kAnywhere);
+    ASSERT_TRUE(game->wait_text("Four days from now", 90));
+  }
+};
+
+TEST_F(Intro, TheDesktopWaitsOnlyAtTheDisclaimer) {
+  launch();
+  game->wait(300);
+  EXPECT_TRUE(game->has_text("Attention!"));
+  EXPECT_FALSE(core::value_file_exists(core::kMainSaveFile));
+
+  game->tap(kAnywhere);
+  EXPECT_NEAR(seconds_until(is_game_running), 1 + 5 + 5.0 / 60, 0.1);
+  EXPECT_TRUE(game->has_text("Tap To Start"));
+  EXPECT_NEAR(seconds_until([] { return !core::is_intro_running(); }), 1.5, 0.05);
+  EXPECT_EQ(count<core::o_time_controller>(), 1);
+  EXPECT_EQ(camera(), view_rect());
+}
+
+TEST_F(Intro, APhonePlaysCaptionVideoAndLogoAndRemembersAPressDuringTheVideo) {
+  launch_phone_up_to_the_caption();
+  EXPECT_NEAR(seconds_until(video_is_playing), 6.3, 0.1);
+  game->tap(kAnywhere);
+  EXPECT_NEAR(seconds_until([] { return !video_is_playing(); }), 33.26, 0.2);
+  EXPECT_NEAR(seconds_until(is_game_running), 12.5 + 5.0 / 60, 0.1);
+}
+
+TEST_F(Intro, ABrokenVideoIsSkippedAndAPressDuringTheCaptionIsLost) {
+  write_data("videos/quendrel_intro_lite_short.ogv", "not a video");
+  launch_phone_up_to_the_caption();
+  game->tap(kAnywhere);
+  game->wait(20 * 60);
+  EXPECT_TRUE(game->has_text("Tap To Start"));
+  EXPECT_FALSE(is_game_running());
+  game->tap(kAnywhere);
+  EXPECT_TRUE(is_game_running());
+}
+
+TEST_F(Intro, AFirstLaunchAdoptsTheDevicesLanguage) {
+  options.device.language = "ja";
+  launch();
+  EXPECT_EQ(read_save(core::kSettingsFile), R"({"language":0})");
+  options.device.language = "ru";
+  launch();
+  EXPECT_EQ(read_save(core::kSettingsFile), R"({"is_gdpr_allowed":false,"language":1})");
+}
+
+TEST_F(Intro, ALaterLaunchHandsOverAtOnceInTheSavedLanguage) {
+  write_save(core::kMainSaveFile, "{}");
+  write_save(core::kSettingsFile, R"({"language":2})");
+  launch();
+  game->wait();
+  EXPECT_FALSE(core::is_intro_running());
+  EXPECT_TRUE(is_game_running());
+  EXPECT_EQ(localisation::language_get_language_code(), "de");
+}
+
+TEST_F(Intro, TheClockOverlayNeedsDebugModeAndItsKey) {
+  write_save(core::kMainSaveFile, "{}");
+  launch();
+  game->wait(10);
+  game->hold(letter_key('T'));
+  game->wait();
+  EXPECT_FALSE(game->has_text("local time:"));
+  core::debug_set_debug_mode(true);
+  game->wait();
+  EXPECT_TRUE(game->has_text("correct time:     2026-03-14 12:00:00"));
+  EXPECT_TRUE(game->has_text("live timer:       NOT"));
+}
+
+std::vector<Vec2> positions(const JustifiedText& text) {
+  std::vector<Vec2> result;
+  for (const PlacedWord& word : text.words) result.push_back(word.position);
+  return result;
+}
+
+TEST(Justification, StretchesEveryLineButAParagraphsLast) {
+  const MeasuredWord word{"word", 20};
+  const JustifiedText text =
+      justify_lay_out({{word, word, word, {"long", 90}, word, word}, {}, {}, {word}},
+                      {.x_min = 100, .x_max = 200, .indent = 10, .word_gap = 5, .line_gap = 40});
+  EXPECT_THAT(positions(text), ElementsAre(Vec2{110, 0}, Vec2{145, 0}, Vec2{180, 0}, Vec2{100, 40}, Vec2{100, 80},
+                                           Vec2{125, 80}, Vec2{100, 132}));
+  EXPECT_EQ(text.height, 172);
+}
+
+}  // namespace
+}  // namespace app

@@ -1,0 +1,123 @@
+#include "core/value_files.h"
+
+#include <gmock/gmock.h>
+
+#include <limits>
+
+#include "core/game_phase.h"
+#include "core/wallet.h"
+#include "platform/files.h"
+#include "runtime/diagnostics.h"
+#include "support/test_game.h"
+
+namespace core {
+namespace {
+
+using runtime::Datetime;
+using ValueFiles = support::TestGame;
+
+TEST_F(ValueFiles, ReadingCreatesNothingAndTheFirstWriteOnlyItsKey) {
+  EXPECT_EQ(file_get_value(kSpecialFile, "promo_shop_enabled", 7), 7);
+  EXPECT_EQ(debug_get_savefile(), "{}");
+  EXPECT_FALSE(platform::files().exists(kSpecialFile));
+  EXPECT_FALSE(platform::files().exists(kMainSaveFile));
+
+  EXPECT_EQ(file_set_value(kSpecialFile, "promo_shop_enabled", 1.0), 1.0);
+  EXPECT_EQ(read_save(kSpecialFile), R"({"promo_shop_enabled":1})");
+}
+
+TEST_F(ValueFiles, WritesKeepUnknownKeysAndMakeTheirPath) {
+  write_save(kMainSaveFile, R"({"future": {"x": [1, "a b"]}, "levels_lock": 5})");
+  save_set_nested_value({"levels_lock", "stars_goal"}, 3);
+  save_set_value("live_timer", std::optional<Datetime>());
+  EXPECT_EQ(read_save(kMainSaveFile), R"({"future":{"x":[1,"a b"]},"levels_lock":{"stars_goal":3},"live_timer":-4})");
+  EXPECT_EQ(save_get_nested_value({"levels_lock", "stars_goal"}, 0), 3);
+  EXPECT_EQ(save_get_nested_value({"future", "y", "z"}, 9), 9);
+}
+
+TEST_F(ValueFiles, DatetimesKeepTheirFullPrecision) {
+  const std::optional time = Datetime{46095.50001157407};
+  save_set_value("time", time);
+  EXPECT_EQ(save_get_value("time", std::optional<Datetime>()), time);
+}
+
+TEST_F(ValueFiles, AValueOfAnotherTypeReadsAsTheDefault) {
+  write_save(kSettingsFile, R"({"text": "x", "list": [1, "x"], "huge": 1e300, "none": -4, "yes": true, "one": 1})");
+  EXPECT_EQ(settings_load_value("text", 5), 5);
+  EXPECT_EQ(settings_load_value("huge", 5), 5);
+  EXPECT_EQ(settings_load_value("huge", std::optional<Datetime>()), std::nullopt);
+  EXPECT_EQ(settings_load_value("list", std::vector{2}), std::vector{2});
+  EXPECT_EQ(settings_load_value("one", std::string("d")), "d");
+  EXPECT_EQ(settings_load_value("none", std::optional(1)), std::nullopt);
+  EXPECT_EQ(settings_load_value("yes", 0), 1);
+  EXPECT_TRUE(settings_load_value("one", false));
+}
+
+TEST_F(ValueFiles, ADamagedSaveIsSetAsideAndMakesAFirstLaunch) {
+  for (const char* damaged : {"", R"({"plot":[{"tab")", "[1]", "not_found"}) {
+    write_save(kMainSaveFile, damaged);
+    relaunch();
+    first_launch_init();
+    EXPECT_TRUE(is_first_launch()) << damaged;
+    EXPECT_EQ(platform::files().read("chat.quendrel_save.bad"), damaged);
+    EXPECT_FALSE(platform::files().exists(kMainSaveFile));
+    EXPECT_TRUE(game->has_output("chat.quendrel_save is damaged"));
+  }
+}
+
+TEST_F(ValueFiles, AFailedWriteLeavesTheOldFile) {
+  struct FullDisk : platform::Disk {
+    long write(int /*descriptor*/, std::string_view /*bytes*/) override { return -1; }
+  } disk;
+  write_save(kPlayerFile, R"({"player_coins":12})");
+  options.disk = &disk;
+  relaunch();
+  player_coins_change(5);
+  EXPECT_EQ(wallet().player_coins, 17);
+  EXPECT_EQ(read_save(kPlayerFile), R"({"player_coins":12})");
+  game.reset();
+}
+
+TEST_F(ValueFiles, ATrackGoesIntoTheFirstRecordOfItsTab) {
+  EXPECT_THAT([] { game_save_track_by_tab_name("B", 1); },
+              testing::ThrowsMessage<runtime::Error>(testing::StrEq("Assertion error! plot does not exist!")));
+
+  write_save(kMainSaveFile, R"({"plot":[7,{"tab":"A","track":1},{"tab":"B","track":1},{"tab":"B","track":1}]})");
+  game_save_track_by_tab_name("B", -12.03);
+  game_save_track_by_tab_name("C", 5);
+  EXPECT_EQ(read_save(kMainSaveFile),
+            R"({"plot":[7,{"tab":"A","track":1},{"tab":"B","track":-12.03},{"tab":"B","track":1}]})");
+}
+
+using WalletTest = support::TestGame;
+
+TEST_F(WalletTest, EachKeyFallsBackByItself) {
+  write_save(kPlayerFile, R"({"player_lives":2,"player_boosters":[5000,-1],"player_is_booster_unlocked":[0,1,0,1]})");
+  player_init();
+  EXPECT_EQ(wallet().player_coins, 30);
+  EXPECT_EQ(wallet().player_lives, 2);
+  EXPECT_EQ(wallet().player_boosters, (std::array{999, 0, 0}));
+  EXPECT_EQ(wallet().player_is_booster_unlocked, (std::array{false, true, false}));
+}
+
+TEST_F(WalletTest, ChangesStayInBoundsAndSurviveARelaunch) {
+  player_coins_change(-31);
+  EXPECT_EQ(wallet().player_coins, 0);
+  player_coins_change(std::numeric_limits<int>::max());
+  player_coins_change(1);
+  player_lives_change(4);
+  player_booster_change(BoosterType::shuffle, -1);
+  player_booster_change(BoosterType::shot, 1002);
+  player_booster_set_unlocked(BoosterType::color_hit, true);
+  player_coins_deffered_set(10);
+
+  relaunch();
+  EXPECT_EQ(wallet().player_coins, std::numeric_limits<int>::max());
+  EXPECT_EQ(wallet().player_lives, 9);
+  EXPECT_EQ(wallet().player_boosters, (std::array{0, 999, 0}));
+  EXPECT_TRUE(wallet().is_unlocked(BoosterType::color_hit));
+  EXPECT_EQ(wallet().player_coins_deffered, 0);
+}
+
+}  // namespace
+}  // namespace core
