@@ -1,8 +1,52 @@
 #include "app/boot.h"
 
+#include "app/hand_over.h"
+#include "app/intro/intro.h"
+#include "core/display.h"
+#include "core/game_phase.h"
+#include "core/sounds.h"
+#include "core/value_files.h"
+#include "core/vibration.h"
+#include "localisation/language.h"
+#include "platform/device.h"
+#include "runtime/world.h"
+
 namespace app {
 
-void boot_game() {}
+using namespace runtime;
+
+namespace {
+
+// Each floor's ports and screens; one connect_<floor>.cpp each.
+void connect_floors() {}
+
+void adopt_device_language() {
+  const std::string_view code = localisation::language_set_by_language_code(platform::device().language);
+  core::settings_save_value("language", localisation::language_get_index());
+  // A saved answer keeps the ad-consent screen from ever being offered.
+  if (code == "ru") core::settings_save_value("is_gdpr_allowed", false);
+}
+
+void apply_settings() {
+  if (core::is_first_launch()) {
+    adopt_device_language();
+  } else {
+    localisation::settings_apply_language(core::settings_load_value("language", 0));
+  }
+  core::settings_apply_sound(core::settings_load_value("sound", 1));
+  core::settings_apply_vibration(core::settings_load_value("vibration", 1));
+}
+
+}  // namespace
+
+void boot_game() {
+  core::first_launch_init();
+  core::adaptive_view_init();
+  connect_floors();
+  apply_settings();
+  create<o_intro_controller>(o_intro_controller::kDepth);
+  create_early_controllers();
+}
 
 void boot_editor() {}
 

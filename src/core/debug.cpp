@@ -25,7 +25,8 @@ void debug_set_debug_mode(bool is_on) { state<DebugMode>().is_on = is_on; }
 
 void write_log_line(std::initializer_list<std::string> values) {
   const CivilTime now = local_now().civil();
-  std::string line = fmt::format("{} :: {:02}:{:02}:{:02} -> ", running_object_name(), now.hour, now.minute, now.second);
+  std::string line =
+      fmt::format("{} :: {:02}:{:02}:{:02} -> ", running_object_name(), now.hour, now.minute, now.second);
   for (const std::string& value : values) line += value + "::";
   debug_output(line);
 }

@@ -9,7 +9,7 @@ namespace core {
 inline constexpr runtime::Font f_chat{runtime::Face::regular, 28};
 inline constexpr runtime::Font f_chat_bold{runtime::Face::bold, 28};
 // Asides in a chat: a character's description, "dialog inactive", the caption of a locked answer.
-inline constexpr runtime::Font f_chat_italic{runtime::Face::light, 25};
+inline constexpr runtime::Font f_chat_italic{runtime::Face::italic, 25};
 // The note of a reputation change; the puzzle's debug read-out.
 inline constexpr runtime::Font f_chat_relationship{runtime::Face::medium, 18};
 // The name under the avatar of the chat info.

@@ -26,9 +26,9 @@ constexpr std::array kAllLetters{
 };
 
 // For "а" to "я" in order; "ё" stands outside that run.
-constexpr std::array<std::string_view, 32> kLatinSpelling{
-    "a", "b", "v", "g", "d", "e",  "zh", "z",  "i",  "j",   "k", "l", "m", "n", "o",  "p",
-    "r", "s", "t", "u", "f", "kh", "ts", "ch", "sh", "sch", "'", "y", "'", "e", "yu", "ya"};
+constexpr std::array<std::string_view, 32> kLatinSpelling{"a",  "b",  "v",  "g",   "d", "e", "zh", "z", "i",  "j", "k",
+                                                          "l",  "m",  "n",  "o",   "p", "r", "s",  "t", "u",  "f", "kh",
+                                                          "ts", "ch", "sh", "sch", "'", "y", "'",  "e", "yu", "ya"};
 
 char32_t lowered(char32_t letter, std::span<const CaseRange> ranges) {
   for (const CaseRange& range : ranges) {
@@ -70,7 +70,8 @@ std::string_view latin_spelling(char32_t letter) {
 
 std::string string_lower_case(std::string_view text) {
   if (is_russian(text)) return converted(text, lowered, kRussianLetters);
-  if (starts_between(text, U'A', U'z') || starts_between(text, U'À', U'Ÿ')) return converted(text, lowered, kAllLetters);
+  if (starts_between(text, U'A', U'z') || starts_between(text, U'À', U'Ÿ'))
+    return converted(text, lowered, kAllLetters);
   log("Непонятный язык строки", text);
   return std::string(text);
 }

@@ -65,7 +65,9 @@ Countdown date_calc_span(Datetime a, Datetime b) {
   return {span / kSecondsPerHour, span % kSecondsPerHour / kSecondsPerMinute, span % kSecondsPerMinute};
 }
 
-std::string date_string_hh_mm_ss(Countdown span) { return fmt::format("{:02}:{}", span.hours, date_string_mm_ss(span)); }
+std::string date_string_hh_mm_ss(Countdown span) {
+  return fmt::format("{:02}:{}", span.hours, date_string_mm_ss(span));
+}
 
 std::string date_string_mm_ss(Countdown span) { return fmt::format("{:02}:{:02}", span.minutes, span.seconds); }
 

@@ -106,8 +106,7 @@ std::vector<std::string> read_statements(std::string_view source, std::string_vi
 Problem read_entry(Statement line, InterfaceTable& table) {
   std::string key;
   std::string text;
-  if (!(line.take("map[") && line.take_text(key) && line.take("] = ") && line.take_text(text) &&
-        line.is_over())) {
+  if (!(line.take("map[") && line.take_text(key) && line.take("] = ") && line.take_text(text) && line.is_over())) {
     return std::string(kNotUnderstood);
   }
   if (table.insert_or_assign(key, std::move(text)).second) return {};
@@ -140,17 +139,15 @@ Problem read_story_statement(Statement line, std::vector<std::string>& texts, St
 
 ParsedTable<InterfaceTable> parse_interface_table(std::string_view source) {
   ParsedTable<InterfaceTable> parsed;
-  parsed.problems =
-      read_statements(source, "map", [&](Statement line) { return read_entry(line, parsed.table); });
+  parsed.problems = read_statements(source, "map", [&](Statement line) { return read_entry(line, parsed.table); });
   return parsed;
 }
 
 ParsedTable<StoryTable> parse_story_table(std::string_view source) {
   ParsedTable<StoryTable> parsed;
   std::vector<std::string> texts;
-  parsed.problems = read_statements(source, "map_of_translated_plot", [&](Statement line) {
-    return read_story_statement(line, texts, parsed.table);
-  });
+  parsed.problems = read_statements(source, "map_of_translated_plot",
+                                    [&](Statement line) { return read_story_statement(line, texts, parsed.table); });
   return parsed;
 }
 

@@ -4,6 +4,7 @@
 #include <utility>
 #include <vector>
 
+#include "runtime/running_object.h"
 #include "runtime/world.h"
 
 namespace runtime {
@@ -25,7 +26,10 @@ class EventQueue {
   template <class Event>
   void post(Event event) {
     pending_.emplace_back([event = std::move(event)] {
-      for_each<Listener<Event>>([&](Listener<Event>& listener) { listener.on_event(event); });
+      for_each<Listener<Event>>([&](Listener<Event>& listener) {
+        const Running running(dynamic_cast<const Object&>(listener));
+        listener.on_event(event);
+      });
     });
   }
 

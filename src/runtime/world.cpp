@@ -5,6 +5,7 @@
 #include "runtime/alarm.h"
 #include "runtime/diagnostics.h"
 #include "runtime/engine.h"
+#include "runtime/running_object.h"
 
 namespace runtime {
 namespace {
@@ -33,6 +34,7 @@ void World::adopt(std::unique_ptr<Object> instance) {
   for (auto& [key, index] : indexes_) {
     if (void* member = index.cast(&adopted)) index.members.push_back(member);
   }
+  const Running running(adopted);
   adopted.on_create();
 }
 
@@ -66,6 +68,7 @@ template <class Event>
 void World::for_each_stepping(Event event) {
   // By position, since events create instances; the newborn stand at the end.
   for (std::size_t i = 0; i < instances_.size() && instances_[i]->birth_frame_ < frame_; ++i) {
+    const Running running(*instances_[i]);
     if (instances_[i]->is_alive()) event(*instances_[i]);
   }
 }
@@ -95,6 +98,7 @@ void World::run_steps() {
 
 void World::draw_by_depth(void (Object::*event)()) {
   for (Object* instance : draw_order_) {
+    const Running running(*instance);
     if (instance->is_alive() && instance->visible) (instance->*event)();
   }
 }

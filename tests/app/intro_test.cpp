@@ -2,7 +2,7 @@
 
 #include <gmock/gmock.h>
 
-#include "app/start_game.h"
+#include "app/boot.h"
 #include "core/debug.h"
 #include "core/time_controller.h"
 #include "core/value_files.h"
@@ -23,7 +23,7 @@ bool is_game_running() { return exists<core::o_time_controller>(); }
 class Intro : public support::TestGame {
  protected:
   void launch() {
-    relaunch(start_game);
+    relaunch(boot_game);
     game->wait();
   }
 
@@ -114,9 +114,8 @@ std::vector<Vec2> positions(const JustifiedText& text) {
 
 TEST(Justification, StretchesEveryLineButAParagraphsLast) {
   const MeasuredWord word{"word", 20};
-  const JustifiedText text =
-      justify_lay_out({{word, word, word, {"long", 90}, word, word}, {}, {}, {word}},
-                      {.x_min = 100, .x_max = 200, .indent = 10, .word_gap = 5, .line_gap = 40});
+  const JustifiedText text = justify_lay_out({{word, word, word, {"long", 90}, word, word}, {}, {}, {word}},
+                                             {.x_min = 100, .x_max = 200, .indent = 10, .word_gap = 5, .line_gap = 40});
   EXPECT_THAT(positions(text), ElementsAre(Vec2{110, 0}, Vec2{145, 0}, Vec2{180, 0}, Vec2{100, 40}, Vec2{100, 80},
                                            Vec2{125, 80}, Vec2{100, 132}));
   EXPECT_EQ(text.height, 172);
