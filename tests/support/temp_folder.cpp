@@ -4,12 +4,17 @@
 #include <filesystem>
 #include <fstream>
 
+#include "platform/build_info.h"
 #include "runtime/data_folders.h"
 #include "runtime/diagnostics.h"
 
 namespace support {
 
 namespace fs = std::filesystem;
+
+std::string project_path(std::string_view name) {
+  return (fs::path(platform::shipped_data_folder()).parent_path() / name).string();
+}
 
 TempFolder::TempFolder() : path_((fs::temp_directory_path() / "quendrel-XXXXXX").string()) {
   if (!mkdtemp(path_.data())) throw runtime::Error(path_ + ": the folder cannot be made");

@@ -5,6 +5,9 @@
 
 namespace support {
 
+// The real path of a file of the repository, such as "tests/runtime/fixtures/clip.ogv".
+std::string project_path(std::string_view name);
+
 // An empty folder that is removed, with all in it, when this goes.
 class TempFolder {
  public:

@@ -1,0 +1,76 @@
+#include <gmock/gmock.h>
+
+#include "platform/config.h"
+#include "platform/dialogs.h"
+#include "platform/http.h"
+#include "runtime/diagnostics.h"
+#include "runtime/events.h"
+#include "support/test_game.h"
+
+namespace platform {
+namespace {
+
+using namespace runtime;
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+struct Witness : Object, Listener<DialogAnswer>, Listener<HttpAnswer> {
+  void on_event(const DialogAnswer& answer) override { heard.push_back(answer.text.value_or("cancelled")); }
+  void on_event(const HttpAnswer& answer) override { heard.push_back(answer.is_complete ? answer.body : "failed"); }
+  void on_step() override {
+    if (pointer().is_pressed || pointer().is_released || is_key_pressed(Key::enter)) heard.emplace_back("input");
+  }
+  std::vector<std::string> heard;
+};
+
+using DeviceTest = support::TestGame;
+
+TEST_F(DeviceTest, DialogsQueueAndKeepTheInputFromTheGame) {
+  const Witness& witness = create<Witness>(0);
+  dialogs().ask_text("First?", "old");
+  dialogs().ask_text("Second?", "");
+  dialogs().ask_text("Third?", "kept");
+  game->wait();
+  EXPECT_FALSE(game->has_text("Second?"));
+  ASSERT_TRUE(game->type("ноль\b\bс"));
+  ASSERT_TRUE(game->tap_text("Cancel"));
+  ASSERT_TRUE(game->tap_text("OK"));
+  game->wait();
+  EXPECT_THAT(witness.heard, ElementsAre("нос", "cancelled", "kept"));
+}
+
+TEST_F(DeviceTest, WithoutAHostTimeAndCouponsAreAnsweredLocally) {
+  write_data("coupons.json", R"({"777": 25})");
+  const Witness& witness = create<Witness>(0);
+  api().get("/prod/timer");
+  api().post("/prod/coupon", R"({"coupon": "777"})");
+  api().post("/prod/coupon", R"({"coupon": "777"})");
+  game->set_server(false);
+  api().get("/prod/timer");
+  game->wait();
+  EXPECT_THAT(witness.heard, ElementsAre("2026-03-14 12:00:00", HasSubstr(R"("amount":25,"consumed":true)"),
+                                         HasSubstr(R"("consumed":false)"), "failed"));
+}
+
+TEST_F(DeviceTest, PagesAndMailLeavePercentEncoded) {
+  opener().open_page("https://example.com/a b?x=`ls`");
+  opener().open_page("file:///etc/passwd");
+  opener().compose_mail("help@example.com", "A&B", "é\n");
+  EXPECT_THAT(game->take_outbox(), ElementsAre(HasSubstr("https://example.com/a%20b?x=%60ls%60"),
+                                               HasSubstr("mailto:help@example.com?subject=A%26B&body=%C3%A9%0A")));
+}
+
+TEST_F(DeviceTest, AConfigurationOverridesOnlyItsKeysAndIsChecked) {
+  write_save("own.json", R"({"support_email": "me@example.org"})");
+  options.config_file = save_folder.path("own.json");
+  relaunch();
+  EXPECT_EQ(config().support_email, "me@example.org");
+  EXPECT_THAT(config().privacy_policy_url, HasSubstr("example.com"));
+  for (const char* bad : {R"({"api_host": 5})", R"({"api_host": "http://example.com"})"}) {
+    write_save("own.json", bad);
+    EXPECT_THAT([&] { relaunch(); }, testing::ThrowsMessage<Error>(HasSubstr("api_host")));
+  }
+}
+
+}  // namespace
+}  // namespace platform
