@@ -1,0 +1,55 @@
+#include "screen.h"
+
+#include <algorithm>
+#include <chrono>
+
+#include "runtime/engine.h"
+#include "runtime/sdl/renderer.h"
+
+namespace bench {
+
+Screen::Screen() {
+  SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
+  SDL_SetHint(SDL_HINT_RENDER_BATCHING, "1");
+  SDL_InitSubSystem(SDL_INIT_VIDEO);
+  window_.reset(SDL_CreateWindow("", 0, 0, static_cast<int>(kWindowSize.x), static_cast<int>(kWindowSize.y), 0));
+  device_.reset(SDL_CreateRenderer(window_.get(), -1, SDL_RENDERER_TARGETTEXTURE));
+}
+
+Screen::~Screen() {
+  device_.reset();
+  window_.reset();
+  SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
+
+void Screen::measure(benchmark::State& state, const std::function<void()>& draw_frame) const {
+  using Clock = std::chrono::steady_clock;
+  const auto timed_frame = [&] {
+    const auto start = Clock::now();
+    draw_frame();
+    // Reading a pixel back waits until the frame is really drawn.
+    const SDL_Rect corner{0, 0, 1, 1};
+    Uint32 pixel = 0;
+    SDL_RenderReadPixels(device(), &corner, SDL_PIXELFORMAT_RGBA32, &pixel, sizeof pixel);
+    SDL_RenderPresent(device());
+    return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+  };
+  // The first frame compiles the driver's shaders.
+  timed_frame();
+  std::vector<double> milliseconds;
+  for ([[maybe_unused]] const auto iteration : state) milliseconds.push_back(timed_frame());
+  std::ranges::sort(milliseconds);
+  state.counters["median_ms"] = milliseconds[milliseconds.size() / 2];
+  state.counters["p99_ms"] = milliseconds[milliseconds.size() * 99 / 100];
+}
+
+void measure_frames(benchmark::State& state, support::Session& game, const std::function<void()>& step) {
+  const Screen screen;
+  runtime::Renderer renderer(screen.device(), game.engine());
+  screen.measure(state, [&] {
+    step();
+    renderer.draw_frame(game.engine().last_frame(), kWindowSize);
+  });
+}
+
+}  // namespace bench
