@@ -1,5 +1,7 @@
 #include "runtime/video_player.h"
 
+#include <algorithm>
+
 #include "runtime/engine.h"
 #include "runtime/ogg_file.h"
 #include "runtime/video.h"
@@ -20,7 +22,10 @@ const VideoInfo* VideoPlayer::find(const std::string& name) {
     return nullptr;
   }
   VideoInfo& video = videos_[name] = {name, *path, *seconds};
-  if (const auto sound_seconds = vorbis_seconds(file)) video.sound = {name, *path, *sound_seconds};
+  if (const auto sound_seconds = vorbis_seconds(file)) {
+    video.sound = {name, *path, *sound_seconds};
+    video.seconds = std::max(video.seconds, *sound_seconds);
+  }
   return &video;
 }
 
