@@ -3,19 +3,29 @@
 #include "app/clock_overlay.h"
 #include "core/online.h"
 #include "core/time_controller.h"
+#include "core/value_files.h"
 #include "core/wallet.h"
 #include "runtime/world.h"
+#include "shell/banners.h"
+#include "shell/credits.h"
+#include "shell/menu.h"
+#include "shell/slide.h"
+#include "shell/strips.h"
+#include "shell/swipe_back.h"
+#include "shell/tutorial.h"
 
 namespace app {
 
 using namespace runtime;
 
 void create_early_controllers() {
-  // TODO: o_transition_controller_swipe
-  // TODO: o_transition_controller_universal
+  create<shell::o_transition_controller_swipe>(shell::o_transition_controller_swipe::kDepth);
+  create<shell::o_transition_controller_universal>(shell::o_transition_controller_universal::kDepth);
   // TODO: o_cloud_save_controller (-100)
   // TODO: o_deeplink_controller (-100)
-  // TODO: o_ui_credits, while "is_end_game" of the statistics is set
+  if (core::file_get_value(core::kStatisticFile, "is_end_game", false)) {
+    create<shell::o_ui_credits>(shell::o_ui_credits::kDepth, shell::CreditsOccasion::end_of_game);
+  }
 }
 
 void create_running_game() {
@@ -27,16 +37,16 @@ void create_running_game() {
   create<o_clock_overlay>(0);
   // TODO: o_coupon_system_controller (0)
   // TODO: o_ads_controller (0)
-  // TODO: o_menu_top_and_bottom
-  // TODO: o_ui_collect_to_continue
-  // TODO: o_ui_no_internet
+  create<shell::o_menu_top_and_bottom>(shell::o_menu_top_and_bottom::kDepth);
+  create<shell::o_ui_collect_to_continue>(shell::o_ui_collect_to_continue::kDepth);
+  create<shell::o_ui_no_internet>(shell::o_ui_no_internet::kDepth);
   // TODO: o_ui_fast_message (-999)
   // TODO: o_dots_sprite_settings (-10)
   // TODO: o_dots_animations_settings (-10)
   create<core::o_online_status_controller>(0);
-  // TODO: o_tutorial_controller
+  create<shell::o_tutorial_controller>(shell::o_tutorial_controller::kDepth);
   // TODO: o_push_notification_controller (-1000)
-  // TODO: o_ui_notification_controller
+  create<shell::o_ui_notification_controller>(shell::o_ui_notification_controller::kDepth);
   // TODO: analytics_init; the "Debug Mode" pop-up
 }
 
