@@ -1,6 +1,7 @@
 #include "shell/settings.h"
 
 #include <algorithm>
+#include <limits>
 #include <vector>
 
 #include "core/value_files.h"
@@ -36,21 +37,7 @@ void reset_wallet(bool has_played, bool has_paid) {
   core::player_set_value("player_is_booster_unlocked", std::vector<bool>(core::kBoosterTypes.size(), false));
 }
 
-}  // namespace
-
-std::string settings_get_support_email() {
-  const platform::Config& config = platform::config();
-  return platform::device().system == platform::System::ios ? config.support_email_ios : config.support_email;
-}
-
-void settings_offer_restart(double delay) {
-  ui_show_pop_up({.header = language_interface_get_string("%menu_settings_restart%"),
-                  .body = language_interface_get_string("%menu_settings_restart_pop_up_body%"),
-                  .choices = no_yes_choices(confirm_restart),
-                  .delay = delay});
-}
-
-void settings_restart_game() {
+void start_over() {
   const bool has_played = ports().number_of_unlocked_groups() > 0;
   const bool has_paid = ports().is_paying_player();
   for (const std::string_view file :
@@ -65,5 +52,26 @@ void settings_restart_game() {
   ports().delete_last_cloud_snapshot();
   runtime::game_restart();
 }
+
+// Acts as the very last thing of its frame, so that nothing of the old game can write a deleted file again.
+class o_restart : public runtime::Object {
+  void on_draw_gui() override { start_over(); }
+};
+
+}  // namespace
+
+std::string settings_get_support_email() {
+  const platform::Config& config = platform::config();
+  return platform::device().system == platform::System::ios ? config.support_email_ios : config.support_email;
+}
+
+void settings_offer_restart(double delay) {
+  ui_show_pop_up({.header = language_interface_get_string("%menu_settings_restart%"),
+                  .body = language_interface_get_string("%menu_settings_restart_pop_up_body%"),
+                  .choices = no_yes_choices(confirm_restart),
+                  .delay = delay});
+}
+
+void settings_restart_game() { runtime::create<o_restart>(std::numeric_limits<int>::min()); }
 
 }  // namespace shell

@@ -33,8 +33,14 @@ void PlainScreen::on_step() {
 }
 
 SwipeBack FakeChat::swipe_back() {
-  return {.paint_front = [] { draw_text("front", {10, 500}, {}); },
-          .paint_behind = [] { draw_text("behind", {200, 500}, {}); },
+  return {.paint_front =
+              [] {
+                draw_text("front", {10, 500}, {});
+              },
+          .paint_behind =
+              [] {
+                draw_text("behind", {200, 500}, {});
+              },
           .end_action = {*this, &FakeChat::destroy},
           .zone_height = kMessageAreaHeight};
 }

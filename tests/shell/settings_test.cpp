@@ -69,8 +69,8 @@ TEST_F(Settings, TheRestartKeepsOnlyWhatWasEarnedOrPaidFor) {
     int lives;
     int coins;
   };
-  for (const Case& player : {Case{0, false, 90, 5, 30}, Case{1, false, 90, 90, 90}, Case{1, false, 2, 5, 30},
-                             Case{0, true, 90, 5, 90}}) {
+  for (const Case& player :
+       {Case{0, false, 90, 5, 30}, Case{1, false, 90, 90, 90}, Case{1, false, 2, 5, 30}, Case{0, true, 90, 5, 90}}) {
     core::player_set_value("player_lives", player.held);
     core::player_set_value("player_coins", player.held);
     core::player_init();
