@@ -29,7 +29,7 @@ TEST_F(Settings, SwitchesCycleAndAreSavedAndBadSavedValuesReadAsOff) {
 TEST_F(Settings, TheAddressRowOpensItsPage) {
   tap_tab(Menu::settings);
   game->tap_text("Photographer");
-  EXPECT_TRUE(has_sent("https://example.com/photographer"));
+  EXPECT_TRUE(has_sent("https://example.com/quendrel/pictures"));
 }
 
 TEST_F(Settings, ADebugButtonActsInPlaceOfTheRowBeneath) {
