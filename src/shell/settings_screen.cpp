@@ -46,7 +46,6 @@ constexpr Vec2 kVersionPosition{10, 10};
 constexpr double kVersionAlpha = 0.5;
 // Small enough to stay clear of the title.
 constexpr double kVersionScale = 0.7;
-constexpr double kDebugButtonsTop = 100;
 constexpr double kDebugButtonGap = 10;
 
 Rect row_box(std::size_t index) {
@@ -115,7 +114,7 @@ void o_menu_settings::add_entry(std::string label, void (*action)()) {
 }
 
 void o_menu_settings::create_debug_buttons() {
-  double y = kDebugButtonsTop;
+  double y = menu_top_height();
   const auto add = [&](const char* label, void (*action)()) {
     o_button& button = ui_button_create({0, y}, label);
     button.visible = core::debug_is_debug_mode();
