@@ -8,6 +8,7 @@
 #include "core/value_files.h"
 #include "localisation/language.h"
 #include "runtime/view.h"
+#include "shell/credits.h"
 #include "support/test_game.h"
 
 namespace app {
@@ -91,6 +92,15 @@ TEST_F(Intro, ALaterLaunchHandsOverAtOnceInTheSavedLanguage) {
   EXPECT_FALSE(core::is_intro_running());
   EXPECT_TRUE(is_game_running());
   EXPECT_EQ(localisation::language_get_language_code(), "de");
+}
+
+TEST_F(Intro, AnEndedStoryOpensOnTheCredits) {
+  write_save(core::kMainSaveFile, "{}");
+  launch();
+  EXPECT_FALSE(exists<shell::o_ui_credits>());
+  write_save(core::kStatisticFile, R"({"is_end_game":true})");
+  launch();
+  EXPECT_TRUE(exists<shell::o_ui_credits>());
 }
 
 TEST_F(Intro, TheClockOverlayNeedsDebugModeAndItsKey) {

@@ -1,4 +1,5 @@
 #include "core/display.h"
+#include "core/palette.h"
 #include "core/sounds.h"
 #include "core/vibration.h"
 #include "runtime/world.h"
@@ -33,6 +34,16 @@ TEST(Display, OnlyIosReportsItsInsets) {
   EXPECT_NEAR(notched.screen_shift_top, 75.1, 0.1);
   EXPECT_NEAR(notched.screen_shift_bottom, 58.0, 0.1);
   EXPECT_EQ(measure_display({System::android, 1125, 2436}).screen_shift_top, 0);
+}
+
+using Palette = support::TestGame;
+
+TEST_F(Palette, ThemedColoursEaseFromDayToNight) {
+  theme_step();
+  EXPECT_EQ(color_chat_bg.current(), color_white);
+  theme().is_night_mode = true;
+  theme_step();
+  EXPECT_EQ(color_chat_bg.current(), runtime::color_hex(0xDDDDDD));
 }
 
 using Vibration = support::TestGame;

@@ -1,4 +1,6 @@
 #include <algorithm>
+#include <chrono>
+#include <thread>
 
 #include "core/game_phase.h"
 #include "core/offers.h"
@@ -9,6 +11,7 @@
 #include "core/trusted_time.h"
 #include "core/value_files.h"
 #include "core/wallet.h"
+#include "support/loopback_server.h"
 #include "support/test_game.h"
 
 namespace core {
@@ -80,6 +83,25 @@ TEST_F(Time, AsksEveryFiveSecondsUntilTheServerAnswers) {
   wait_for_trust();
   game->wait(700);
   EXPECT_EQ(take_time_requests(), 1);
+}
+
+TEST_F(Time, LearnsTheTimeFromARealServerAfterAnErrorPage) {
+  const support::LoopbackServer server([requests = 0](const std::string& request) mutable {
+    return request.starts_with("GET /prod/timer ") && ++requests > 1 ? "2031-07-01 08:30:00" : "<h1>Try later</h1>";
+  });
+  write_data("config.json", R"({"api_host": "http://)" + server.address() + R"("})");
+  relaunch();
+  start_controllers();
+
+  // Frames cost no real time here, so each leaves the server a moment.
+  ASSERT_TRUE(game->wait_until(
+      [] {
+        std::this_thread::sleep_for(std::chrono::microseconds(200));
+        return time_is_correct();
+      },
+      50'000));
+  EXPECT_GE(take_time_requests(), 2);
+  EXPECT_EQ(time_correct_get().to_string(), "2031-07-01 08:30:00");
 }
 
 TEST_F(Time, IgnoresAnswersToOtherRequests) {
