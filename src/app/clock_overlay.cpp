@@ -65,6 +65,7 @@ std::string progress_rows() {
 
 std::string plot_key_rows() {
   std::string text = "-------plotkeys-------\n";
+  // TODO: a line "<name> : TRUE" or "<name> : FALSE" for each plot key of the story
   return text + "----------------------";
 }
 
