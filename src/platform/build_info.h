@@ -6,7 +6,7 @@ namespace platform {
 
 // "1.0.0".
 std::string_view game_version();
-// "YYYY-MM-DD".
+// "YYYY-MM-DD HH:MM:SS", in UTC.
 std::string_view build_date();
 // The "data" folder that came with the game.
 std::string_view shipped_data_folder();

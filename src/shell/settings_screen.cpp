@@ -65,7 +65,7 @@ std::string address_as_label(std::string_view url) {
 }
 
 std::string version_lines() {
-  const Datetime built = Datetime::parse(fmt::format("{} 00:00:00", platform::build_date())).value_or(Datetime{});
+  const Datetime built = Datetime::parse(platform::build_date()).value_or(Datetime{});
   return fmt::format("Quendrel v{0}\n{1}\nRuntime native v{0}", platform::game_version(),
                      localisation::date_string_dd_mm_yy_hh_mm(built));
 }
