@@ -3,7 +3,6 @@
 #include <functional>
 #include <string>
 
-#include "core/game_phase.h"
 #include "runtime/action.h"
 #include "runtime/geometry.h"
 
@@ -33,10 +32,6 @@ class ChatView {
 
 // The info screen over a chat.
 class ChatInfoView {};
-
-// An open puzzle level; the life timer needs to know of it too.
-using core::is_in_mini_game;
-using core::PuzzleLevel;
 
 // The stars that fly onto the level map after a win.
 class StarRewardEffect {};
