@@ -11,12 +11,9 @@ using namespace runtime;
 
 namespace {
 
-constexpr Sprite kCircle{"spr_booster_circle"};
 constexpr Sprite kUsedUpIcons{"spr_booster_icons_empty"};
 constexpr Sprite kStamp{"s_ui_booster_stamp"};
 
-constexpr double kCircleSize = 88;
-constexpr double kIconSize = 66;
 // These two do not grow with the scale.
 constexpr double kStampDrop = 32;
 constexpr double kCountDrop = 17.5;
@@ -47,10 +44,10 @@ void draw_booster_stamp(Vec2 badge_centre, int count, const BadgeStyle& style) {
 }
 
 double ui_draw_booster(Vec2 top_centre, core::BoosterType type, int count, const BadgeStyle& style) {
-  const double circle = kCircleSize * style.scale;
-  const double icon = kIconSize * style.scale;
+  const double circle = kBoosterCircleSize * style.scale;
+  const double icon = kBoosterIconSize * style.scale;
   const Vec2 centre = top_centre + Vec2(0, circle / 2);
-  draw_sprite_stretched(kCircle, Rect::around(centre, {circle, circle}), {.alpha = style.alpha});
+  draw_sprite_stretched(kBoosterCircle, Rect::around(centre, {circle, circle}), {.alpha = style.alpha});
   draw_sprite_stretched(booster_icons_for(type), Rect::around(centre, {icon, icon}),
                         {.frame = static_cast<int>(type), .alpha = style.alpha});
   draw_booster_stamp(centre, count, style);

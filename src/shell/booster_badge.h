@@ -8,6 +8,10 @@ namespace shell {
 
 // A frame for each booster type.
 inline constexpr runtime::Sprite kBoosterIcons{"spr_booster_icons"};
+// At rest, and armed.
+inline constexpr runtime::Sprite kBoosterCircle{"spr_booster_circle"};
+inline constexpr double kBoosterCircleSize = 88;
+inline constexpr double kBoosterIconSize = 66;
 
 struct BadgeStyle {
   double scale = 1;

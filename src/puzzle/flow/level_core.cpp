@@ -5,12 +5,18 @@
 #include "core/debug.h"
 #include "core/display.h"
 #include "core/sounds.h"
+#include "platform/device.h"
 #include "puzzle/board/hole_tiles.h"
 #include "puzzle/board/palette.h"
 #include "puzzle/board/preparation.h"
+#include "puzzle/boosters/booster_bar.h"
+#include "puzzle/boosters/unlock.h"
 #include "puzzle/flow/available_moves.h"
 #include "puzzle/flow/goals_pop_up.h"
 #include "puzzle/flow/move.h"
+#include "puzzle/hud/debug_read_out.h"
+#include "puzzle/hud/layers.h"
+#include "puzzle/hud/top_bar.h"
 #include "puzzle/pieces/factory.h"
 #include "puzzle/pieces/rules.h"
 #include "runtime/draw.h"
@@ -50,6 +56,7 @@ void o_dots_core::on_create() {
   header_buttons.left = {.icon = shell::HeaderIcon::back_arrow,
                          .tint = shell::HeaderTint::accent,
                          .action = {*this, [](o_dots_core& level) { level.ending.try_exit(); }}};
+  create_hud();
   debug_win_button_ = shell::ui_radio_button_create({10, core::screen_shift_top() + 100}, "WIN", false);
   debug_win_button_->visible = core::debug_is_debug_mode();
 
@@ -58,6 +65,13 @@ void o_dots_core::on_create() {
   } else {
     goals_pop_up_ = shell::ui_show_pop_up(dots_goals_pop_up(board.goals, id.variant, {*this, &o_dots_core::start}));
   }
+}
+
+void o_dots_core::create_hud() {
+  create<o_layer_chain_line>(o_layer_chain_line::kDepth, board);
+  create<o_layer_labels>(o_layer_labels::kDepth, board);
+  create<o_level_top_bar>(o_layer_labels::kDepth, board, header_buttons, turns_counter_pulse);
+  booster_bar_ = create<o_booster_bar>(o_layer_labels::kDepth, *this);
 }
 
 void o_dots_core::on_destroy() {
@@ -77,7 +91,7 @@ bool o_dots_core::is_waiting_for_player() const {
   return gameflow.is_idle() && !ending.is_end_game() && !shell::is_pop_up_showed();
 }
 
-bool o_dots_core::is_player_control_available() const { return is_waiting_for_player(); }
+bool o_dots_core::is_player_control_available() const { return is_waiting_for_player() && !boosters.selected(); }
 
 bool o_dots_core::is_debug_win_on() const { return debug_win_button_ && debug_win_button_->is_true; }
 
@@ -91,6 +105,7 @@ void o_dots_core::on_begin_step() {
   if (!is_alive() || !is_game_starting_) return;
   board.begin_frame();
   step_touch();
+  boosters.step();
   step_debug_controls();
 }
 
@@ -138,16 +153,24 @@ void o_dots_core::on_rest() {
   if (std::exchange(is_first_rest_to_come_, false)) on_first_rest();
 }
 
-void o_dots_core::on_first_rest() {}
+void o_dots_core::on_first_rest() { unlock_due_booster(); }
 
 void o_dots_core::on_turn_ended() {
   turns_counter_pulse.update(*this, board.goals.remain_turns());
   tell_tutorial_of_turn(board, id);
+  unlock_due_booster();
+}
+
+void o_dots_core::unlock_due_booster() {
+  dots_booster_unlock_controller(id, board.goals.current_turn(), *booster_bar_);
 }
 
 void o_dots_core::on_draw() {
   draw_rect(view_rect(), dots_palette().is_gray_mode ? kGrayBackground : kBackground);
   dots_autotile_draw_tiles(board.level.grid, board.layout);
+
+  const bool is_read_out_wanted = (test_play && !platform::device().is_phone()) || is_key_held(letter_key('D'));
+  if (is_game_starting_ && core::debug_is_debug_mode() && is_read_out_wanted) draw_debug_read_out(board, gameflow);
 }
 
 }  // namespace puzzle

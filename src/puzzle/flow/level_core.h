@@ -4,6 +4,7 @@
 
 #include "core/game_phase.h"
 #include "puzzle/board/board.h"
+#include "puzzle/boosters/boosters.h"
 #include "puzzle/flow/gameflow.h"
 #include "puzzle/flow/level_end.h"
 #include "puzzle/flow/level_start.h"
@@ -17,6 +18,8 @@ class o_ui_pop_up_window;
 }  // namespace shell
 
 namespace puzzle {
+
+class o_booster_bar;
 
 // The one running level. It takes the player's input in its begin step, before the pieces step, and runs the stage
 // machine in its end step. It stands behind every piece, so what it draws is the background.
@@ -44,6 +47,7 @@ class o_dots_core : public runtime::Object, public core::PuzzleLevel {
   Board board;
   Gameflow gameflow;
   LevelEnd ending{*this};
+  Boosters boosters{*this};
   LevelStatistic statistic;
   TurnsCounterPulse turns_counter_pulse;
   shell::HeaderButtons header_buttons;
@@ -55,17 +59,20 @@ class o_dots_core : public runtime::Object, public core::PuzzleLevel {
   void on_end_step() override;
   void on_draw() override;
 
+  void create_hud();
   void step_navigation();
   void step_touch();
   void step_debug_controls();
   void on_first_rest();
   void on_rest();
   void on_turn_ended();
+  void unlock_due_booster();
 
   bool is_game_starting_ = false;
   bool is_first_rest_to_come_ = true;
   // The finger that is down came down while the player had control.
   bool is_touch_latched_ = false;
+  runtime::Ref<o_booster_bar> booster_bar_;
   runtime::Ref<shell::o_ui_pop_up_window> goals_pop_up_;
   runtime::Ref<shell::o_radio_button> debug_win_button_;
 };
