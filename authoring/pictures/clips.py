@@ -13,6 +13,8 @@ from stage.lighting import LitStage
 
 CLIP_SECONDS, CLIP_RATE, CLIP_SIDE = 6, 20, 640
 INTRO_FRAMES = 800
+CLIP_QUALITY = ("-q:v", "6")
+INTRO_QUALITY = ("-b:v", "1000k")  # falling snow is costly, so the long video gets a fixed budget
 OVERSCAN = 1.25  # frames are drawn larger, to leave room for the camera's drift and to smooth edges
 FADE_SECONDS = 0.9
 GRAIN = 0.004  # just enough to break up banding; more only costs bytes
@@ -56,33 +58,9 @@ def _intro_frame(number):
 
 def _encode(frames, rate, quality, path):
     first = next(frames)
-    command = [
-        "ffmpeg",
-        "-v",
-        "error",
-        "-y",
-        "-f",
-        "rawvideo",
-        "-pix_fmt",
-        "rgb24",
-        "-s",
-        f"{first.width}x{first.height}",
-        "-r",
-        str(rate),
-        "-i",
-        "-",
-        "-c:v",
-        "libtheora",
-        "-q:v",
-        str(quality),
-        "-g",
-        "60",
-        "-pix_fmt",
-        "yuv420p",
-        "-fflags",
-        "+bitexact",
-        str(path),
-    ]
+    source = f"-f rawvideo -pix_fmt rgb24 -s {first.width}x{first.height} -r {rate} -i -".split()
+    theora = "-c:v libtheora -g 60 -pix_fmt yuv420p -fflags +bitexact".split()
+    command = ["ffmpeg", "-v", "error", "-y", *source, *theora, *quality, str(path)]
     with subprocess.Popen(command, stdin=subprocess.PIPE) as encoder:
         encoder.stdin.write(first.tobytes())
         for frame in frames:
@@ -92,9 +70,9 @@ def _encode(frames, rate, quality, path):
 
 
 def write_clip(scene, path):
-    _encode((_clip_frame(scene, number) for number in range(CLIP_SECONDS * CLIP_RATE)), CLIP_RATE, 6, path)
+    _encode((_clip_frame(scene, number) for number in range(CLIP_SECONDS * CLIP_RATE)), CLIP_RATE, CLIP_QUALITY, path)
 
 
 def write_intro(path):
     rate = INTRO_FRAMES / Fraction(str(intro.SHOTS[-1][1]))
-    _encode(map(_intro_frame, range(INTRO_FRAMES)), rate, 6, path)
+    _encode(map(_intro_frame, range(INTRO_FRAMES)), rate, INTRO_QUALITY, path)

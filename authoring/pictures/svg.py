@@ -3,6 +3,7 @@
 import functools
 import io
 import subprocess
+import zlib
 from xml.sax.saxutils import escape
 
 from PIL import Image, ImageColor
@@ -87,7 +88,7 @@ def soft(content, radius):
 
 
 def _unique(prefix, *parts):
-    return f"{prefix}{abs(hash(parts))}"
+    return f"{prefix}{zlib.crc32(repr(parts).encode())}"
 
 
 def clipped(content, outline):

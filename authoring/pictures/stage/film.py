@@ -31,7 +31,7 @@ def _depth_of_field(light, depth, stage):
 
 def _particles(kind, size, seconds):
     """A mask of snow or sparks, each particle a function of time alone."""
-    count, fall, drift = {"snow": (330, 0.16, 0.05), "blizzard": (1500, 0.4, 0.8), "sparks": (220, -0.3, 0.1)}[kind]
+    count, fall, drift = {"snow": (330, 0.16, 0.05), "blizzard": (420, 0.4, 0.8), "sparks": (220, -0.3, 0.1)}[kind]
     width, height = size[0] * 2, size[1] * 2
     mask, chance = Image.new("L", (width, height)), random.Random(kind)
     pen = ImageDraw.Draw(mask)
