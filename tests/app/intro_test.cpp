@@ -56,7 +56,7 @@ TEST_F(Intro, TheDesktopWaitsOnlyAtTheDisclaimer) {
   EXPECT_EQ(camera(), view_rect());
 }
 
-TEST_F(Intro, DISABLED_APhonePlaysCaptionVideoAndLogoAndRemembersAPressDuringTheVideo) {
+TEST_F(Intro, APhonePlaysCaptionVideoAndLogoAndRemembersAPressDuringTheVideo) {
   launch_phone_up_to_the_caption();
   EXPECT_NEAR(seconds_until(video_is_playing), 6.3, 0.1);
   game->tap(kAnywhere);
