@@ -57,6 +57,11 @@ void Piece::kill_without_scoring() {
   is_destroy_event = false;
 }
 
+void Piece::vanish() {
+  kill_without_scoring();
+  is_destroyed = true;
+}
+
 void Piece::leave_grid() {
   BoardCell& here = place();
   for (Piece** slot : {&here.object, &here.iceblock, &here.chain, &here.lock}) {

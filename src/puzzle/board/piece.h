@@ -31,6 +31,8 @@ class Piece : public BoardObject {
   bool hit(int damage = 1);
   // Brings it to 0 hp so that it dies without goal progress or any other effect of scoring.
   void kill_without_scoring();
+  // The same, and without even its zero-hp event: the ice under a dot stays whole.
+  void vanish();
   // Empties its slot in its cell, unless another piece has taken that meanwhile.
   void leave_grid();
 
