@@ -1,0 +1,74 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+#include "story/plot_node.h"
+
+namespace story {
+
+inline constexpr std::string_view kProjectFile = "plot/quendrel.kivra";
+inline constexpr std::string_view kPlotKeysFile = "plot/PlotKeys.plotkeys";
+
+struct PlotLink {
+  int begin_node_id = 0;
+  int end_node_id = 0;
+  int begin_socket_id = 0;
+};
+
+// One chat tab's dialog graph. Its nodes point at each other, so it moves but does not copy.
+class PlotTab {
+ public:
+  PlotTab(std::string name, int id, std::vector<PlotNode> nodes, std::vector<PlotLink> links);
+  PlotTab(PlotTab&&) = default;
+  PlotTab& operator=(PlotTab&&) = default;
+
+  const std::string& name() const { return name_; }
+  int id() const { return id_; }
+  // Both in file order.
+  const std::vector<PlotNode>& nodes() const { return nodes_; }
+  const std::vector<PlotLink>& links() const { return links_; }
+
+  const PlotNode* find(int node_id) const;
+  const PlotNode* find_named(std::string_view short_name) const;
+  void replace_text(int node_id, std::string text);
+
+ private:
+  PlotNode* node_with(int node_id);
+
+  std::string name_;
+  int id_;
+  std::vector<PlotNode> nodes_;
+  std::vector<PlotLink> links_;
+  std::unordered_map<int, std::size_t> index_;
+};
+
+struct PlotDatabase {
+  // In project order.
+  std::vector<PlotTab> tabs;
+  // In file order.
+  std::vector<std::string> plot_key_names;
+
+  // Null when there is none.
+  const PlotTab* find_tab(std::string_view tab_name) const;
+  const PlotTab* find_tab(int tab_id) const;
+  const PlotNode* find(std::string_view tab_name, int node_id) const;
+  void replace_text(const PlotNode& node, std::string text);
+};
+
+// Reads the data folders. Throws a runtime::Error that names the file and the fault.
+PlotDatabase load_plot_database();
+
+// This world's story, loaded on first use: tools need no running game. Its nodes stay where they are.
+PlotDatabase& plot_database();
+
+// Null for a tab or an id that the story lacks.
+const PlotNode* message_get_by_id(std::string_view tab_name, int node_id);
+const PlotNode* message_get_by_id(const NodeAddress& address);
+// These two stop the game when nothing matches.
+const PlotNode& message_get_by_name(std::string_view tab_name, std::string_view short_name);
+const std::string& tab_get_by_id(int tab_id);
+
+}  // namespace story
