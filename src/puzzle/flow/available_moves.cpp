@@ -16,6 +16,21 @@ bool has_color(const Board& board, CellPos cell, dots_color color) {
   return piece && piece->color == color;
 }
 
+// Depth first: a cell that has been seen and is not the one just left can only be an earlier one of the path.
+bool extend_to_loop(const Board& board, std::vector<CellPos>& path, Grid<char>& is_seen) {
+  const CellPos here = path.back();
+  is_seen[here] = true;
+  for (const CellPos side : kSides) {
+    const CellPos next = here + side;
+    const bool is_way_back = path.size() > 1 && next == path[path.size() - 2];
+    if (is_way_back || !has_color(board, next, board.cells[here].object->color)) continue;
+    path.push_back(next);
+    if (is_seen[next] || extend_to_loop(board, path, is_seen)) return true;
+    path.pop_back();
+  }
+  return false;
+}
+
 bool shuffle_until_move(Board& board) {
   for (int attempt = 0; attempt <= kLastShuffleAttempt; ++attempt) {
     core::log("let's shuffle... ", attempt, "/", kLastShuffleAttempt);
@@ -67,6 +82,15 @@ std::vector<available_square> dots_get_list_of_available_square(const Board& boa
 }
 
 bool dots_is_new_turn_available(const Board& board) { return !dots_get_list_of_available_turns(board).empty(); }
+
+std::vector<CellPos> dots_find_loop(const Board& board) {
+  Grid<char> is_seen(board.cells.width(), board.cells.height());
+  for (const auto& [first, second] : dots_get_list_of_available_turns(board)) {
+    std::vector<CellPos> path{first};
+    if (!is_seen[first] && extend_to_loop(board, path, is_seen)) return path;
+  }
+  return {};
+}
 
 bool dots_ensure_move(Board& board) {
   for (int tries = 0; tries < kTries; ++tries) {

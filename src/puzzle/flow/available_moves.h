@@ -19,6 +19,8 @@ using available_square = std::array<CellPos, 4>;
 std::vector<available_pair> dots_get_list_of_available_turns(const Board& board);
 std::vector<available_square> dots_get_list_of_available_square(const Board& board);
 bool dots_is_new_turn_available(const Board& board);
+// Some path that ends in a closed loop of any shape, as the finger would draw it. Empty when there is none.
+std::vector<CellPos> dots_find_loop(const Board& board);
 
 // Shuffles, and if need be recolours, a board without a move. False when even that brings none.
 bool dots_ensure_move(Board& board);

@@ -19,6 +19,7 @@
 #include "puzzle/hud/top_bar.h"
 #include "puzzle/pieces/factory.h"
 #include "puzzle/pieces/rules.h"
+#include "puzzle/tutorial/controller.h"
 #include "runtime/draw.h"
 #include "runtime/input.h"
 #include "runtime/view.h"
@@ -153,7 +154,10 @@ void o_dots_core::on_rest() {
   if (std::exchange(is_first_rest_to_come_, false)) on_first_rest();
 }
 
-void o_dots_core::on_first_rest() { unlock_due_booster(); }
+void o_dots_core::on_first_rest() {
+  create<o_dots_tutorial_controller>(o_dots_tutorial_controller::kDepth, *this);
+  unlock_due_booster();
+}
 
 void o_dots_core::on_turn_ended() {
   turns_counter_pulse.update(*this, board.goals.remain_turns());

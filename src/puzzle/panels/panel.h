@@ -1,0 +1,29 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "runtime/ref.h"
+#include "shell/widgets.h"
+
+namespace puzzle {
+
+// A developers' page of buttons, hidden at first. Its owner shows it by setting `visible` and offers the way back.
+class DeveloperPanel : public runtime::Object {
+ public:
+  static constexpr int kDepth = -10;
+
+ protected:
+  DeveloperPanel() { visible = false; }
+
+  // The button shows while the panel does, and goes with it.
+  shell::o_button& add_button(runtime::Vec2 position, std::string text);
+
+ private:
+  void on_end_step() final;
+  void on_destroy() final;
+
+  std::vector<runtime::Ref<shell::o_button>> buttons_;
+};
+
+}  // namespace puzzle
