@@ -5,6 +5,7 @@
 #include "core/time_controller.h"
 #include "core/value_files.h"
 #include "core/wallet.h"
+#include "puzzle/board/animation_database.h"
 #include "runtime/world.h"
 #include "shell/banners.h"
 #include "shell/credits.h"
@@ -41,8 +42,8 @@ void create_running_game() {
   create<shell::o_ui_collect_to_continue>(shell::o_ui_collect_to_continue::kDepth);
   create<shell::o_ui_no_internet>(shell::o_ui_no_internet::kDepth);
   // TODO: o_ui_fast_message (-999)
-  // TODO: o_dots_sprite_settings (-10)
-  // TODO: o_dots_animations_settings (-10)
+  // Read now, so that a damaged file is reported at the start and not in the middle of a level.
+  puzzle::db_animations();
   create<core::o_online_status_controller>(0);
   create<shell::o_tutorial_controller>(shell::o_tutorial_controller::kDepth);
   // TODO: o_push_notification_controller (-1000)

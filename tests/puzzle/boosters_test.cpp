@@ -102,7 +102,8 @@ TEST_F(BoosterPlay, EachTakesOnlyItsOwnTargets) {
   };
   for (const auto booster : core::kBoosterTypes) give(booster, 99);
   for (const auto& [cell, is_shuffled, is_shot, is_color_hit] : cases) {
-    for (const auto& [booster, is_target] : {std::pair{shuffle, is_shuffled}, {shot, is_shot}, {color_hit, is_color_hit}}) {
+    for (const auto& [booster, is_target] :
+         {std::pair{shuffle, is_shuffled}, {shot, is_shot}, {color_hit, is_color_hit}}) {
       play({"g g " + cell});
       const int before = owned(booster);
       use(booster, {2, 0});
@@ -117,7 +118,10 @@ TEST_F(BoosterPlay, UsesActOnTheBoardCostNoTurnAndAreRecorded) {
   play({"r g r r+chain", "b r g r+lock", "y y b pacman:r:3"});
 
   use(color_hit, {0, 0});
-  EXPECT_EQ(row(0) + row(1) + row(2), "pppr" "bggr" "yyb*");
+  EXPECT_EQ(row(0) + row(1) + row(2),
+            "pppr"
+            "bggr"
+            "yyb*");
   EXPECT_EQ(at({3, 2})->hp, 3);
   EXPECT_EQ(board().do_no_generate_color, dots_color::red);
 

@@ -3,6 +3,7 @@
 #include "core/display.h"
 #include "localisation/language.h"
 #include "puzzle/board/falling_piece.h"
+#include "puzzle/boosters/booster_bar.h"
 #include "runtime/world.h"
 #include "shell/pop_up.h"
 #include "shell/slide.h"
@@ -81,6 +82,15 @@ void PuzzleGame::choose(std::string_view choice) {
   ASSERT_TRUE(game->wait_until(is_offered)) << "no pop-up offers " << choice;
   game->tap_text(choice);
 }
+
+void PuzzleGame::give(core::BoosterType booster, int count) {
+  core::player_booster_set_unlocked(booster, true);
+  core::player_booster_change(booster, count);
+}
+
+void PuzzleGame::press_badge(core::BoosterType booster) { game->tap(bar().badge_centre(booster).value()); }
+
+o_booster_bar& PuzzleGame::bar() { return *Ref<o_booster_bar>(find<o_booster_bar>()); }
 
 o_dots_core& PuzzleGame::level() { return *Ref<o_dots_core>(find<o_dots_core>()); }
 

@@ -41,7 +41,12 @@ class PuzzleGame : public support::TestGame {
   // Waits until a pop-up stands with that choice, and taps it.
   void choose(std::string_view choice);
 
+  // Unlocks the booster and adds that many.
+  static void give(core::BoosterType booster, int count = 5);
+  void press_badge(core::BoosterType booster);
+
   static o_dots_core& level();
+  static o_booster_bar& bar();
   static Board& board() { return level().board; }
   static runtime::Vec2 centre(CellPos cell) { return board().layout.centre_of(cell); }
   // Null for an empty cell.

@@ -2,7 +2,6 @@
 
 #include "core/value_files.h"
 #include "localisation/interface_text.h"
-#include "puzzle/boosters/booster_bar.h"
 #include "puzzle/flow/available_moves.h"
 #include "puzzle/tutorial/controller.h"
 #include "puzzle_game.h"
@@ -29,18 +28,15 @@ class Tutorial : public PuzzleGame {
   static std::string hint(int number) {
     return localisation::language_interface_get_string("%game_tutorial_" + std::to_string(number) + "%");
   }
-  static const std::optional<RunningLesson>& running() { return runtime::find<o_dots_tutorial_controller>()->running(); }
+  static const std::optional<RunningLesson>& running() {
+    return runtime::find<o_dots_tutorial_controller>()->running();
+  }
 
   void open(LevelId id, const Picture& rows) { play_as(id, level_from(rows)); }
   bool shows(int number) { return game->wait_text(hint(number), 2 * kLongWait); }
   bool falls_silent() {
     return game->wait_until([] { return !running(); }, kLongWait);
   }
-  static void give(BoosterType booster) {
-    core::player_booster_set_unlocked(booster, true);
-    core::player_booster_change(booster, 5);
-  }
-  void press_badge(BoosterType booster) { game->tap(*runtime::find<o_booster_bar>()->badge_centre(booster)); }
 };
 
 // A hint by the number of its text, or 0 for none, and the move that it waits for; a timed one has no move.
@@ -160,12 +156,9 @@ TEST_F(Tutorial, TheSquareDemoMovesOnWhenItsSquareIsBrokenUp) {
   open({1, 1}, {"r r y y", "b b g g", "b b g g"});
   move(kTopPair);
   ASSERT_TRUE(shows(2));
-  const auto remove_demo_square = [&] {
-    press_badge(BoosterType::color_hit);
-    game->tap(centre(running()->demo()->cells().front()));
-    settle();
-  };
-  remove_demo_square();
+  press_badge(BoosterType::color_hit);
+  game->tap(centre(running()->demo()->cells().front()));
+  settle();
   EXPECT_TRUE(running()->demo()->is_square_on(board()));
   EXPECT_TRUE(board().tutorial.is_loop_required);
 }

@@ -14,6 +14,15 @@ namespace {
 constexpr double kSideMargin = 50;
 constexpr double kSmallestScale = 0.7;
 constexpr double kScaleStep = 0.05;
+constexpr double kWrapStep = 30;
+
+// The narrowest width that takes no more lines, so that no word is left alone on the last one.
+double balanced_wrap(std::string_view text, double wrap) {
+  const double height = text_height(text, core::f_text_light, wrap);
+  if (height <= text_height(text, core::f_text_light)) return wrap;
+  while (wrap > 2 * kWrapStep && text_height(text, core::f_text_light, wrap - kWrapStep) <= height) wrap -= kWrapStep;
+  return wrap;
+}
 
 }  // namespace
 
@@ -29,7 +38,7 @@ void draw_hint(std::string_view text, const BoardLayout& layout, const HintStyle
              .color = style.color,
              .alpha = style.alpha,
              .anchor = Anchor::centre,
-             .wrap = room.x / scale,
+             .wrap = balanced_wrap(text, room.x / scale),
              .scale = scale});
 }
 
