@@ -6,7 +6,14 @@
 #include "core/value_files.h"
 #include "core/wallet.h"
 #include "puzzle/board/animation_database.h"
+#include "platform/pushes.h"
 #include "runtime/world.h"
+#include "services/ads.h"
+#include "services/analytics.h"
+#include "services/cloud_controller.h"
+#include "services/coupons.h"
+#include "services/deep_links.h"
+#include "services/purchase_controller.h"
 #include "shell/banners.h"
 #include "shell/credits.h"
 #include "shell/menu.h"
@@ -22,8 +29,8 @@ using namespace runtime;
 void create_early_controllers() {
   create<shell::o_transition_controller_swipe>(shell::o_transition_controller_swipe::kDepth);
   create<shell::o_transition_controller_universal>(shell::o_transition_controller_universal::kDepth);
-  // TODO: o_cloud_save_controller (-100)
-  // TODO: o_deeplink_controller (-100)
+  create<services::o_cloud_save_controller>(services::o_cloud_save_controller::kDepth);
+  create<services::o_deeplink_controller>(services::o_deeplink_controller::kDepth);
   if (core::file_get_value(core::kStatisticFile, "is_end_game", false)) {
     create<shell::o_ui_credits>(shell::o_ui_credits::kDepth, shell::CreditsOccasion::end_of_game);
   }
@@ -36,8 +43,8 @@ void create_running_game() {
 
   create<core::o_time_controller>(0);
   create<o_clock_overlay>(0);
-  // TODO: o_coupon_system_controller (0)
-  // TODO: o_ads_controller (0)
+  create<services::o_coupon_system_controller>(services::o_coupon_system_controller::kDepth);
+  create<services::o_ads_controller>(services::o_ads_controller::kDepth);
   create<shell::o_menu_top_and_bottom>(shell::o_menu_top_and_bottom::kDepth);
   create<shell::o_ui_collect_to_continue>(shell::o_ui_collect_to_continue::kDepth);
   create<shell::o_ui_no_internet>(shell::o_ui_no_internet::kDepth);
@@ -48,15 +55,16 @@ void create_running_game() {
   create<shell::o_tutorial_controller>(shell::o_tutorial_controller::kDepth);
   // TODO: o_push_notification_controller (-1000)
   create<shell::o_ui_notification_controller>(shell::o_ui_notification_controller::kDepth);
-  // TODO: analytics_init; the "Debug Mode" pop-up
+  services::analytics_init(false);
+  // TODO: the "Debug Mode" pop-up
 }
 
 void create_store() {
-  // TODO: o_in_app_purchase_controller (0)
+  create<services::o_in_app_purchase_controller>(services::o_in_app_purchase_controller::kDepth);
 }
 
 void request_notification_permission() {
-  // TODO: ask the device's push service
+  platform::pushes().request_permission();
 }
 
 }  // namespace app

@@ -27,6 +27,12 @@ void Config::merge(std::string_view json_text, std::string_view source_name) {
   take("android_store_url", android_store_url);
   take("ios_store_url", ios_store_url);
   take("promo_codes", promo_codes);
+  take("ads_network_name", ads_network_name);
+  take("ads_privacy_url", ads_privacy_url);
+  take("ads_ios_application_key", ads_ios_application_key);
+  take("ads_partner_network", ads_partner_network);
+  take("attribution_tokens", attribution_tokens);
+  take("analytics_keys", analytics_keys);
 }
 
 }  // namespace platform

@@ -1,7 +1,9 @@
 #pragma once
 
+#include <map>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace platform {
@@ -18,7 +20,17 @@ struct Config {
   std::string terms_of_use_url;
   std::string android_store_url;
   std::string ios_store_url;
+  // Of the two promo shops. An empty code matches no link.
   std::vector<std::string> promo_codes;
+  // As the consent screen names the ad network, and the page to which it links.
+  std::string ads_network_name;
+  std::string ads_privacy_url;
+  std::string ads_ios_application_key;
+  std::string ads_partner_network;
+  // By store product id.
+  std::map<std::string, std::string> attribution_tokens;
+  // The application key and the secret key of the projects "ios", "android" and "debug".
+  std::map<std::string, std::pair<std::string, std::string>> analytics_keys;
 
   // Takes over the keys that the JSON text has. Throws an Error that names the source and a bad key.
   void merge(std::string_view json_text, std::string_view source_name);

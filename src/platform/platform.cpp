@@ -56,6 +56,7 @@ Platform::Platform(Options run_options, Machine& host)
       files(options.save_dir, host.disk()),
       dialogs(engine.events),
       api(host.connect(config, files, engine.events)) {
+  engine.add_overlay(rewarded_video);
   engine.add_overlay(dialogs);
 }
 
@@ -68,6 +69,8 @@ void Platform::start(runtime::Engine::Boot boot) {
 
 void Platform::run_frame() {
   api->poll();
+  store.poll();
+  rewarded_video.poll();
   engine.run_frame();
 }
 
@@ -79,6 +82,10 @@ const Config& config() { return current().config; }
 Files& files() { return current().files; }
 Api& api() { return *current().api; }
 Dialogs& dialogs() { return current().dialogs; }
+Store& store() { return current().store; }
+RewardedVideo& rewarded_video() { return current().rewarded_video; }
+Pushes& pushes() { return current().pushes; }
+Cloud& cloud() { return current().cloud; }
 Network& network() { return current().machine.network(); }
 Vibrator& vibrator() { return current().machine.vibrator(); }
 Opener& opener() { return current().machine.opener(); }

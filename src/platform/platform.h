@@ -5,6 +5,10 @@
 #include "platform/config.h"
 #include "platform/machine.h"
 #include "platform/options.h"
+#include "platform/simulated/simulated_cloud.h"
+#include "platform/simulated/simulated_pushes.h"
+#include "platform/simulated/simulated_store.h"
+#include "platform/simulated/simulated_video.h"
 #include "platform/window_dialogs.h"
 #include "runtime/engine.h"
 
@@ -28,6 +32,11 @@ class Platform {
   Files files;
   WindowDialogs dialogs;
   const std::unique_ptr<Api> api;
+  const Phone phone{options.device, machine, files, engine.events};
+  SimulatedStore store{phone};
+  SimulatedVideo rewarded_video{phone};
+  SimulatedPushes pushes{phone};
+  SimulatedCloud cloud{phone};
 };
 
 // The platform of the current world.

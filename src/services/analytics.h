@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string>
 #include <string_view>
 
 namespace puzzle {
@@ -9,8 +10,13 @@ struct LevelEndReport;
 // The one way out for analytics events. No service is connected: at most they reach the debug log.
 namespace services {
 
+struct AnalyticsKeys {
+  std::string application_key;
+  std::string secret_key;
+};
+
 // Picks the keys of this system's project, or those of the debug project, of which it warns.
-void analytics_init(bool is_debug_project);
+AnalyticsKeys analytics_init(bool is_debug_project);
 
 void analytics_progression_event(const puzzle::LevelEndReport& report);
 // Something bought for coins.

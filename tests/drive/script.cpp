@@ -8,7 +8,7 @@
 #include <sstream>
 
 #include "app/command_line.h"
-#include "platform/files.h"
+#include "platform/platform.h"
 #include "runtime/diagnostics.h"
 #include "runtime/maths.h"
 
@@ -60,6 +60,13 @@ struct Call {
     if (text != "on" && text != "off") throw BadUsage("expected on or off");
     return text == "on";
   }
+  template <class Value>
+  Value one_of(const std::map<std::string, Value>& choices) const {
+    if (const auto found = choices.find(text); found != choices.end()) return found->second;
+    std::string names;
+    for (const auto& choice : choices) names += " " + choice.first;
+    throw BadUsage("expected one of:" + names);
+  }
 };
 
 void print_texts(const Call& call) {
@@ -90,6 +97,30 @@ void expect_file(const Call& call) {
   expect(bytes && bytes->find(part) != std::string::npos, "the file is " + bytes.value_or("missing"));
 }
 
+void steer_store(const Call& call) {
+  using enum platform::SimulatedStore::Behaviour;
+  call.game.platform().store.set_behaviour(call.one_of<platform::SimulatedStore::Behaviour>(
+      {{"ok", sell}, {"fail", fail}, {"cancel", cancel}, {"pending", leave_pending}, {"down", down}}));
+}
+
+void steer_video(const Call& call) {
+  using enum platform::SimulatedVideo::Behaviour;
+  call.game.platform().rewarded_video.set_behaviour(call.one_of<platform::SimulatedVideo::Behaviour>(
+      {{"ok", play}, {"fail", fail}, {"cancel", close_early}, {"pending", leave_pending}}));
+}
+
+void steer_cloud(const Call& call) {
+  using enum platform::SimulatedCloud::Behaviour;
+  call.game.platform().cloud.set_behaviour(call.one_of<platform::SimulatedCloud::Behaviour>(
+      {{"ok", work}, {"fail", fail}, {"cancel", decline_sign_in}, {"down", down}}));
+}
+
+void print_pushes(const Call& call) {
+  for (const auto& [push, due] : call.game.platform().pushes.queue()) {
+    call.out << fmt::format("{}\t{}\t{}\t{}\n", due.to_string(), push.data, push.title, on_one_line(push.text));
+  }
+}
+
 const std::map<std::string, void (*)(const Call&)> kCommands = {
     {"wait", [](const Call& c) { c.game.wait(c.amount<int>()); }},
     {"tap", [](const Call& c) { c.game.tap(c.point()); }},
@@ -111,6 +142,12 @@ const std::map<std::string, void (*)(const Call&)> kCommands = {
     {"server", [](const Call& c) { c.game.set_server(c.is_on()); }},
     {"link", [](const Call& c) { c.game.open_link(c.text); }},
     {"open-push", [](const Call& c) { c.game.open_push(c.text); }},
+    {"open-due-push", [](const Call& c) { expect(c.game.platform().pushes.open_due(), "no push is due"); }},
+    {"pushes", print_pushes},
+    {"store", steer_store},
+    {"settle-purchases", [](const Call& c) { c.game.platform().store.settle_pending(); }},
+    {"video", steer_video},
+    {"cloud", steer_cloud},
     {"echo", [](const Call& c) { c.out << c.text << '\n'; }},
     {"texts", print_texts},
     {"pixel", print_pixel},
