@@ -14,6 +14,7 @@
 #include "services/coupons.h"
 #include "services/deep_links.h"
 #include "services/purchase_controller.h"
+#include "services/push_controller.h"
 #include "shell/banners.h"
 #include "shell/credits.h"
 #include "shell/menu.h"
@@ -31,6 +32,7 @@ void create_early_controllers() {
   create<shell::o_transition_controller_universal>(shell::o_transition_controller_universal::kDepth);
   create<services::o_cloud_save_controller>(services::o_cloud_save_controller::kDepth);
   create<services::o_deeplink_controller>(services::o_deeplink_controller::kDepth);
+  create<services::o_opened_push_controller>(services::o_opened_push_controller::kDepth);
   if (core::file_get_value(core::kStatisticFile, "is_end_game", false)) {
     create<shell::o_ui_credits>(shell::o_ui_credits::kDepth, shell::CreditsOccasion::end_of_game);
   }
@@ -53,7 +55,7 @@ void create_running_game() {
   puzzle::db_animations();
   create<core::o_online_status_controller>(0);
   create<shell::o_tutorial_controller>(shell::o_tutorial_controller::kDepth);
-  // TODO: o_push_notification_controller (-1000)
+  create<services::o_push_notification_controller>(services::o_push_notification_controller::kDepth);
   create<shell::o_ui_notification_controller>(shell::o_ui_notification_controller::kDepth);
   services::analytics_init(false);
   // TODO: the "Debug Mode" pop-up

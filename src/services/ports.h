@@ -3,6 +3,8 @@
 #include <functional>
 #include <string>
 
+#include "story/full_id.h"
+
 namespace services {
 
 // What the services need of the floors above them. Unconnected, only coin packs are paid out.
@@ -24,7 +26,10 @@ struct Ports {
   // Shop 1 or 2.
   std::function<void(int shop)> open_promo_shop = [](int) {};
 
-  // The calls.
+  // The messenger.
+  // The dialog of an opened push, without a banner. The chats tab is open by then.
+  std::function<void(const std::string& tab_name, story::FullId message_id)> deliver_and_open_chat =
+      [](const std::string&, story::FullId) {};
   std::function<void()> hang_up_outgoing_calls = [] {};
 };
 
