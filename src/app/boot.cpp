@@ -19,9 +19,7 @@ using namespace runtime;
 namespace {
 
 // Each floor's ports and screens; one connect_<floor>.cpp each.
-void connect_floors() {
-  connect_services();
-}
+void connect_floors() { connect_services(); }
 
 void adopt_device_language() {
   const std::string_view code = localisation::language_set_by_language_code(platform::device().language);

@@ -5,8 +5,8 @@
 #include "core/time_controller.h"
 #include "core/value_files.h"
 #include "core/wallet.h"
-#include "puzzle/board/animation_database.h"
 #include "platform/pushes.h"
+#include "puzzle/board/animation_database.h"
 #include "runtime/world.h"
 #include "services/ads.h"
 #include "services/analytics.h"
@@ -61,12 +61,8 @@ void create_running_game() {
   // TODO: the "Debug Mode" pop-up
 }
 
-void create_store() {
-  create<services::o_in_app_purchase_controller>(services::o_in_app_purchase_controller::kDepth);
-}
+void create_store() { create<services::o_in_app_purchase_controller>(services::o_in_app_purchase_controller::kDepth); }
 
-void request_notification_permission() {
-  platform::pushes().request_permission();
-}
+void request_notification_permission() { platform::pushes().request_permission(); }
 
 }  // namespace app

@@ -59,8 +59,9 @@ Color accent(bool is_pressed) { return is_pressed ? core::color_fang_dark : core
 
 void draw_button(Rect band, std::string_view label, bool is_pressed) {
   draw_rect(band, accent(is_pressed));
-  draw_text(label, band.centre(),
-            {.font = core::f_display_medium, .color = core::color_white, .anchor = Anchor::centre, .scale = kLargeScale});
+  draw_text(
+      label, band.centre(),
+      {.font = core::f_display_medium, .color = core::color_white, .anchor = Anchor::centre, .scale = kLargeScale});
 }
 
 void draw_link(std::string_view label, Rect box, Color color, double scale) {
@@ -72,7 +73,9 @@ void draw_link(std::string_view label, Rect box, Color color, double scale) {
 
 }  // namespace
 
-bool is_ads_consent_answered() { return json_bool(core::file_get_json(core::kSettingsFile, {kConsentKey})).has_value(); }
+bool is_ads_consent_answered() {
+  return json_bool(core::file_get_json(core::kSettingsFile, {kConsentKey})).has_value();
+}
 
 bool is_ads_personalization() { return core::settings_load_value(kConsentKey, false); }
 

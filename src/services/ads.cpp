@@ -43,17 +43,13 @@ void ads_init() {
 
 void pay(AdsType type) {
   switch (type) {
-    case AdsType::life:
-      return ports().shop_live_reward();
-    case AdsType::wheel_spin:
-      ports().spin_reward_wheel();
-      return analytics_custom_event("ads_reward");
+    case AdsType::life: return ports().shop_live_reward();
+    case AdsType::wheel_spin: ports().spin_reward_wheel(); return analytics_custom_event("ads_reward");
     case AdsType::map_coin:
       core::timers().camera_ads_cooldown.set(core::kAdCooldownSeconds);
       ports().game_reward_n_coins(1);
       return analytics_custom_event("ads_camera");
-    case AdsType::none:
-      return core::log(kTag, "Непонятно, откуда была вызвана реклама", static_cast<int>(type));
+    case AdsType::none: return core::log(kTag, "Непонятно, откуда была вызвана реклама", static_cast<int>(type));
   }
 }
 
@@ -107,21 +103,16 @@ void o_ads_controller::poll() {
 
 void o_ads_controller::on_event(const VideoAdEvent& event) {
   switch (event) {
-    case VideoAdEvent::initialized:
-      return debug_output("Ad network initialized!");
-    case VideoAdEvent::loaded:
-      ads_set_loaded(true);
-      return core::log(kTag, "callback loaded");
+    case VideoAdEvent::initialized: return debug_output("Ad network initialized!");
+    case VideoAdEvent::loaded: ads_set_loaded(true); return core::log(kTag, "callback loaded");
     case VideoAdEvent::shown:
     case VideoAdEvent::show_failed:
       core::log(kTag, event == VideoAdEvent::shown ? "shown" : "failed");
       ads_set_loaded(false);
       return set_on_screen(event == VideoAdEvent::shown);
     case VideoAdEvent::finished:
-    case VideoAdEvent::closed:
-      return end_video();
-    case VideoAdEvent::clicked:
-      return;
+    case VideoAdEvent::closed: return end_video();
+    case VideoAdEvent::clicked: return;
   }
 }
 

@@ -56,14 +56,10 @@ void o_cloud_save_controller::on_event(const platform::CloudAnswer& answer) {
   if (answer.id != sync_request_) return;
   sync_request_.reset();
   switch (answer.status) {
-    case CloudStatus::synchronised:
-      return decode_answer(answer.document);
-    case CloudStatus::already_synchronised:
-      return core::log(kTag, "already synchronised");
-    case CloudStatus::conflict:
-      return core::log(kTag, "conflict");
-    case CloudStatus::uploaded:
-      return core::log(kTag, "upload done");
+    case CloudStatus::synchronised: return decode_answer(answer.document);
+    case CloudStatus::already_synchronised: return core::log(kTag, "already synchronised");
+    case CloudStatus::conflict: return core::log(kTag, "conflict");
+    case CloudStatus::uploaded: return core::log(kTag, "upload done");
   }
   core::log(kTag, "ERROR", static_cast<int>(answer.status), answer.error);
 }

@@ -73,10 +73,11 @@ void notification_lives_push(bool has_dialog_push) {
 
 void notification_coins_push() {
   if (kIsGiftTaken.get()) return;
-  const Push push = signed_by_sender({.channel = kCoinsChannel,
-                                      .title = story::characters_get_name(kSender),
-                                      .text = language_interface_get_string("%push_notification_give_coins%", kGiftCoins),
-                                      .data = std::string(kGiftData)});
+  const Push push =
+      signed_by_sender({.channel = kCoinsChannel,
+                        .title = story::characters_get_name(kSender),
+                        .text = language_interface_get_string("%push_notification_give_coins%", kGiftCoins),
+                        .data = std::string(kGiftData)});
   schedule_in_hours(push, kGiftHours);
   if (core::debug_is_debug_mode()) platform::pushes().schedule(push, kDebugGiftSeconds);
 }

@@ -21,24 +21,15 @@ constexpr double kReconnectSeconds = 4;
 // Empty for an event that goes into the log without one.
 std::string_view log_name(StoreEventId id) {
   switch (id) {
-    case StoreEventId::connected:
-      return "gpb_store_connect";
-    case StoreEventId::product_details:
-      return "gpb_product_data_response";
-    case StoreEventId::new_purchase:
-      return "gpb_iap_receipt";
-    case StoreEventId::consumed:
-      return "gpb_product_consume_response";
-    case StoreEventId::purchase_status:
-      return "gpb_purchase_status";
-    case StoreEventId::acknowledged:
-      return "gpb_acknowledge_purchase_response";
-    case StoreEventId::product_update:
-      return "ios_product_update";
-    case StoreEventId::payment_queue_update:
-      return "ios_payment_queue_update";
-    default:
-      return "";
+    case StoreEventId::connected: return "gpb_store_connect";
+    case StoreEventId::product_details: return "gpb_product_data_response";
+    case StoreEventId::new_purchase: return "gpb_iap_receipt";
+    case StoreEventId::consumed: return "gpb_product_consume_response";
+    case StoreEventId::purchase_status: return "gpb_purchase_status";
+    case StoreEventId::acknowledged: return "gpb_acknowledge_purchase_response";
+    case StoreEventId::product_update: return "ios_product_update";
+    case StoreEventId::payment_queue_update: return "ios_payment_queue_update";
+    default: return "";
   }
 }
 
@@ -115,16 +106,12 @@ void o_in_app_purchase_controller::settle(const platform::StoreEvent& event) {
     case StoreEventId::owned_purchases:
       if (answer.is_success && answer.purchases) consume_paid(*answer.purchases);
       return;
-    case StoreEventId::new_purchase:
-      return take_new_purchases(answer);
-    case StoreEventId::consumed:
-      return take_consumption(answer);
+    case StoreEventId::new_purchase: return take_new_purchases(answer);
+    case StoreEventId::consumed: return take_consumption(answer);
     case StoreEventId::product_update:
       return take_transactions(read_store_answer(store().queued_purchases()), Failures::leave);
-    case StoreEventId::payment_queue_update:
-      return take_transactions(answer, Failures::finish);
-    default:
-      return;
+    case StoreEventId::payment_queue_update: return take_transactions(answer, Failures::finish);
+    default: return;
   }
 }
 

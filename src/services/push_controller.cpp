@@ -56,10 +56,11 @@ void notification_dialogs_start(int slot) {
 void give_gift() {
   if (kIsGiftTaken.get()) return core::log(kPushTag, "the gift was already given");
   kIsGiftTaken.set(true);
-  shell::ui_show_pop_up({.header = language_interface_get_string("%push_notification_give_coins_pop_up_caption%"),
-                         .body = language_interface_get_string("%push_notification_give_coins_pop_up_body%", kGiftCoins),
-                         .choices = shell::ok_choice([] { ports().game_reward_n_coins(kGiftCoins); }),
-                         .ignores_back_key = true});
+  shell::ui_show_pop_up(
+      {.header = language_interface_get_string("%push_notification_give_coins_pop_up_caption%"),
+       .body = language_interface_get_string("%push_notification_give_coins_pop_up_body%", kGiftCoins),
+       .choices = shell::ok_choice([] { ports().game_reward_n_coins(kGiftCoins); }),
+       .ignores_back_key = true});
 }
 
 void open_push(const std::string& data) {
