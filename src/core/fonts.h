@@ -43,7 +43,7 @@ inline constexpr runtime::Font f_display_thin_very_big{runtime::Face::thin, 70};
 // Counts on booster badges, goals and bugs.
 inline constexpr runtime::Font f_counter{runtime::Face::medium, 18};
 // The hits that a pest has left, whose glyphs stand 20 pixels apart.
-inline constexpr runtime::Font f_counter_mid{runtime::Face::bold, 30};
+inline constexpr runtime::Font f_counter_mid{runtime::Face::bold, 22};
 // Numbers on charge bombs and turn blocks.
 inline constexpr runtime::Font f_piece_number{runtime::Face::bold, 24};
 

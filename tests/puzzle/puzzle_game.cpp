@@ -43,6 +43,12 @@ void PuzzleGame::play(const Level& level) {
   settle();
 }
 
+void PuzzleGame::play(const Picture& rows, goal_key goal) {
+  Level level = level_from(rows);
+  level.conditions.goals[goal] = 99;
+  play(level);
+}
+
 void PuzzleGame::play_as(LevelId id, const Level& level) {
   destroy_all<o_dots_core>();
   const auto& opened = dots_new_game(level, id);

@@ -29,6 +29,8 @@ class PuzzleGame : public support::TestGame {
   // Opens the level in place of the running one, as the editor does, and waits until it is at rest.
   void play(const Level& level);
   void play(const Picture& rows) { play(level_from(rows)); }
+  // With one more goal that is out of reach, to watch its progress.
+  void play(const Picture& rows, goal_key goal);
   // The same as a level of the game, through its goals pop-up.
   void play_as(LevelId id, const Level& level);
 
@@ -51,6 +53,8 @@ class PuzzleGame : public support::TestGame {
   static runtime::Vec2 centre(CellPos cell) { return board().layout.centre_of(cell); }
   // Null for an empty cell.
   static Piece* at(CellPos cell) { return board().cells[cell].object; }
+  static int count_of(dots_type type) { return board().pieces(type).count(); }
+  static int progress(goal_key goal) { return board().goals.progress(goal); }
   // One character a cell: a dot's colour letter, '.' empty, '#' hole, '*' any other piece.
   static std::string row(int y);
   static std::string column(int x);

@@ -7,6 +7,12 @@
 
 namespace puzzle {
 using namespace runtime;
+namespace {
+
+// The dark plate in the middle of a piece's art.
+constexpr double kNumberWidth = 30;
+
+}  // namespace
 
 int breakable_frame(const Piece& piece) {
   if (piece.animation.current() != Animation::idle) return piece.animation.frame();
@@ -15,9 +21,14 @@ int breakable_frame(const Piece& piece) {
 }
 
 void draw_number_on(const Piece& piece, int number, Font font, double scale, double angle) {
-  draw_text(
-      std::to_string(number), piece.position,
-      {.font = font, .color = kWhite, .alpha = piece.alpha, .anchor = Anchor::centre, .scale = scale, .angle = angle});
+  const std::string text = std::to_string(number);
+  draw_text(text, piece.position,
+            {.font = font,
+             .color = kWhite,
+             .alpha = piece.alpha,
+             .anchor = Anchor::centre,
+             .scale = scale * scale_to_fit(text, font, kNumberWidth),
+             .angle = angle});
 }
 
 }  // namespace puzzle

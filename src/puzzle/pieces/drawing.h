@@ -10,7 +10,7 @@ namespace puzzle {
 // showing the old one until the delayed animation of a hit has begun.
 int breakable_frame(const Piece& piece);
 
-// White and centred on the piece, at its alpha.
+// White and centred on the piece, at its alpha; a long number is made smaller.
 void draw_number_on(const Piece& piece, int number, runtime::Font font, double scale = 1, double angle = 0);
 
 }  // namespace puzzle
