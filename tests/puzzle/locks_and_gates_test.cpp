@@ -1,13 +1,16 @@
 #include "puzzle/board/falling_piece.h"
 #include "puzzle_game.h"
 
+// The boards are pictures, a row to a line.
+// clang-format off
 namespace puzzle {
 namespace {
 
 using LocksAndGates = PuzzleGame;
 
 TEST_F(LocksAndGates, EveryKeyOpensAnotherLockAndTheRestTurnIntoDots) {
-  play({"key:r key:r b+lock .+lock key:g box=key:b y", "b     g     b      g      b     g         y"}, goal_key::lock);
+  play({"key:r key:r b+lock .+lock key:g box=key:b y",
+        "b     g     b      g      b     g         y"}, goal_key::lock);
   EXPECT_EQ(column(3), ".g");
   move({{0, 0}, {1, 0}});
   EXPECT_EQ(progress(goal_key::lock), 2);
@@ -22,7 +25,8 @@ TEST_F(LocksAndGates, EveryKeyOpensAnotherLockAndTheRestTurnIntoDots) {
 
 TEST_F(LocksAndGates, AKeyIsNeverSpentOnALockThatIsAlreadyOpening) {
   for (int attempt = 0; attempt < 8; ++attempt) {
-    play({"key:r r b key:g b+lock g+lock y", "b     g r b     g      b      y"});
+    play({"key:r r b key:g b+lock g+lock y",
+          "b     g r b     g      b      y"});
     trace({{0, 0}, {1, 0}});
     game->release();
     game->wait(2);
@@ -34,7 +38,8 @@ TEST_F(LocksAndGates, AKeyIsNeverSpentOnALockThatIsAlreadyOpening) {
 }
 
 TEST_F(LocksAndGates, AMatchNextToAClosedGateSwitchesItsGroupOnce) {
-  play({"r        r        b b+gate:2:on g+gate:3 y", "g+gate:2 .+gate:2 g b           b        y"});
+  play({"r        r        b b+gate:2:on g+gate:3 y",
+        "g+gate:2 .+gate:2 g b           b        y"});
   const auto closed_gates = [] {
     std::string gates;
     for (const Piece& gate : board().pieces(dots_type::gate)) gates += gate.place().is_gate_closed ? 'x' : 'o';

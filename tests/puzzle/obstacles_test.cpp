@@ -4,6 +4,8 @@
 #include "puzzle/pieces/link.h"
 #include "puzzle_game.h"
 
+// The boards are pictures, a row to a line.
+// clang-format off
 namespace puzzle {
 namespace {
 
@@ -60,7 +62,9 @@ TEST_F(Obstacles, EachIsHeardWhenItActs) {
 }
 
 TEST_F(Obstacles, StonesFallAndScoreAndTurnBlocksGiveTurns) {
-  play({"stone:2 stone   y", "r       r       y", "b       turns:5 b"}, goal_key::stone);
+  play({"stone:2 stone   y",
+        "r       r       y",
+        "b       turns:5 b"}, goal_key::stone);
   move({{0, 1}, {1, 1}});
   EXPECT_EQ(column(0), "p*b");
   EXPECT_EQ(column(1), "ppp");
@@ -69,14 +73,17 @@ TEST_F(Obstacles, StonesFallAndScoreAndTurnBlocksGiveTurns) {
 }
 
 TEST_F(Obstacles, ALoopReachesBlocksBesideItsColourAndBoxesThatHoldIt) {
-  play({"r r b block:r b box=key:r y", "r r g r       g box=b     y"});
+  play({"r r b block:r b box=key:r y",
+        "r r g r       g box=b     y"});
   move(kTopSquare);
   EXPECT_EQ(count_of(dots_type::color_block), 0);
   EXPECT_EQ(column(5), "r*") << "the key is freed, and turns into a dot for want of a lock";
 }
 
 TEST_F(Obstacles, ATwinBlockLosesEachHalfToItsOwnColourAndSide) {
-  play({"b g        r y", "b twin:r:b r y", "g r        r b"});
+  play({"b g        r y",
+        "b twin:r:b r y",
+        "g r        r b"});
   const auto& twin = static_cast<o_dots_twin_block&>(*at({1, 1}));
   move({{0, 0}, {0, 1}});
   move({{2, 0}, {2, 1}});
@@ -85,14 +92,17 @@ TEST_F(Obstacles, ATwinBlockLosesEachHalfToItsOwnColourAndSide) {
   EXPECT_TRUE(twin.lower_left.is_broken);
   EXPECT_FALSE(twin.upper_right.is_broken);
 
-  play({"r b        b y", "r twin:r:b g y"});
+  play({"r b        b y",
+        "r twin:r:b g y"});
   move({{0, 0}, {0, 1}});
   move({{1, 0}, {2, 0}});
   EXPECT_EQ(column(1), "pp");
 }
 
 TEST_F(Obstacles, ABoxCarriesItsPieceDownAndSetsItFreeThere) {
-  play({"box:2=g g y", "r       b y", "r       b g"});
+  play({"box:2=g g y",
+        "r       b y",
+        "r       b g"});
   trace({{1, 0}, {0, 0}});
   EXPECT_EQ(board().path.size(), 1);
   game->release();
@@ -107,14 +117,16 @@ TEST_F(Obstacles, ABoxCarriesItsPieceDownAndSetsItFreeThere) {
 }
 
 TEST_F(Obstacles, AGoalDotCountsAtTheFootOfItsColumnButNotOnAPortalOrInABox) {
-  play({"star star   b        y", "r    r+in:1 box:2=star y"}, goal_key::goal_dot);
+  play({"star star   b          y",
+        "r    r+in:1 box:2=star y"}, goal_key::goal_dot);
   move({{0, 1}, {1, 1}});
   EXPECT_EQ(progress(goal_key::goal_dot), 1);
   EXPECT_EQ(row(1), "p**y");
 }
 
 TEST_F(Obstacles, AChainTakesTheHitsOfItsDotALayerAtATime) {
-  play({"p p+chain:2 y", "b g         y"});
+  play({"p p+chain:2 y",
+        "b g         y"});
   const Piece* chained = at({1, 0});
   move({{1, 0}, {0, 0}});
   EXPECT_EQ(board().goals.current_turn(), 0);
@@ -128,7 +140,8 @@ TEST_F(Obstacles, AChainTakesTheHitsOfItsDotALayerAtATime) {
 }
 
 TEST_F(Obstacles, IceCracksOnceForEveryDotThatDiesOnIt) {
-  play({"p+ice:2 p y", "b+ice   g y"}, goal_key::iceblock);
+  play({"p+ice:2 p y",
+        "b+ice   g y"}, goal_key::iceblock);
   move(kTopPair);
   EXPECT_EQ(progress(goal_key::iceblock), 0);
   move(kTopPair);
@@ -137,7 +150,8 @@ TEST_F(Obstacles, IceCracksOnceForEveryDotThatDiesOnIt) {
 }
 
 TEST_F(Obstacles, PowderShieldsRestingDotsAndDeadPixelsRecolourThem) {
-  play({"p p b+powder g+pixel y", "g r b        r       y"});
+  play({"p p b+powder g+pixel y",
+        "g r b        r       y"});
   move(kTopPair);
   EXPECT_EQ(at({2, 0})->hp, 2);
   EXPECT_EQ(at({3, 0})->color, dots_color::purple);
@@ -149,7 +163,9 @@ TEST_F(Obstacles, PowderShieldsRestingDotsAndDeadPixelsRecolourThem) {
 }
 
 TEST_F(Obstacles, APortalCarriesPiecesToItsExit) {
-  play({"stone     armor   y", "g+in:1    r+out:1 y", "armor     r       b"});
+  play({"stone  armor   y",
+        "g+in:1 r+out:1 y",
+        "armor  r       b"});
   move({{1, 1}, {1, 2}});
   EXPECT_EQ(column(1), "**g");
   EXPECT_EQ(at({1, 1})->scale_x, 1);
@@ -157,7 +173,8 @@ TEST_F(Obstacles, APortalCarriesPiecesToItsExit) {
 
 TEST_F(Obstacles, LinksGoTogetherWhenAllWereHitWithinFourTurns) {
   for (const int turns_between : {2, 3}) {
-    play({"p link link p b p", "p g    b    p g p"}, goal_key::link);
+    play({"p link link p b p",
+          "p g    b    p g p"}, goal_key::link);
     move({{0, 0}, {0, 1}});
     EXPECT_EQ(static_cast<o_dots_link*>(at({1, 0}))->progress(), 3);
     for (int i = 0; i < turns_between; ++i) move({{5, 0}, {5, 1}});

@@ -6,6 +6,8 @@
 #include "runtime/world.h"
 
 // The pieces that act on others: pacmans, fires, bugs, flasks and bins.
+// The boards are pictures, a row to a line.
+// clang-format off
 namespace puzzle {
 namespace {
 
@@ -14,7 +16,8 @@ const Cells kLeftPair{{0, 0}, {0, 1}};
 using Pacman = PuzzleGame;
 
 TEST_F(Pacman, ShowsAndTakesAsMuchDamageAsThePathIsLong) {
-  play({"r pacman:r:17 r y", "b g           b y"}, goal_key::pacman);
+  play({"r pacman:r:17 r y",
+        "b g           b y"}, goal_key::pacman);
   const auto eyes = [this] {
     std::string glyphs;
     for (const auto& drawn : game->texts()) {
@@ -29,14 +32,17 @@ TEST_F(Pacman, ShowsAndTakesAsMuchDamageAsThePathIsLong) {
   settle();
   EXPECT_EQ(at({1, 0})->hp, 14) << "having been hit, it neither moves nor grows";
 
-  play({"pacman:r:3 r r y", "b          g b y"}, goal_key::pacman);
+  play({"pacman:r:3 r r y",
+        "b          g b y"}, goal_key::pacman);
   move({{0, 0}, {1, 0}, {2, 0}});
   EXPECT_EQ(row(0), "pppy");
   EXPECT_EQ(progress(goal_key::pacman_red), 1);
 }
 
 TEST_F(Pacman, ALoopHitsAllOfItsColourAndThoseThatItEncloses) {
-  play({"r r          r b pacman:r:20 y", "r pacman:b:5 r g b           y", "r r          r b g           b"});
+  play({"r r          r b pacman:r:20 y",
+        "r pacman:b:5 r g b           y",
+        "r r          r b g           b"});
   move({{0, 0}, {1, 0}, {2, 0}, {2, 1}, {2, 2}, {1, 2}, {0, 2}, {0, 1}, {0, 0}});
   EXPECT_EQ(at({4, 0})->hp, 12);
   EXPECT_EQ(at({1, 2})->hp, 4);
@@ -61,7 +67,9 @@ TEST_F(Pacman, EatsAnExposedNeighbourWithoutScoringAndLeavesADot) {
 using Fire = PuzzleGame;
 
 TEST_F(Fire, TakesExposedDotsFirstAndThenEmptyCells) {
-  play({"p armor   g+lock armor", "p b+chain fire   g+ice", "y armor   .      armor"}, goal_key::green);
+  play({"p armor   g+lock armor",
+        "p b+chain fire   g+ice",
+        "y armor   .      armor"}, goal_key::green);
   move(kLeftPair);
   EXPECT_EQ(row(1), "pb**");
   EXPECT_EQ(row(2), "y*.*");
@@ -74,32 +82,37 @@ TEST_F(Fire, TakesExposedDotsFirstAndThenEmptyCells) {
 }
 
 TEST_F(Fire, PuttingOneOutStopsOnlyItsOwnKindForThatTurn) {
-  play({"p fire  b fire g blackfire", "p armor g b    b g"});
+  play({"p fire  b fire g blackfire",
+        "p armor g b    b g"});
   move(kLeftPair);
   EXPECT_EQ(count_of(dots_type::fire), 1);
   EXPECT_EQ(count_of(dots_type::black_fire), 2);
   move(kLeftPair);
   EXPECT_EQ(count_of(dots_type::fire), 2);
 
-  play({"p blackfire b blackfire", "p armor     g b"});
+  play({"p blackfire b blackfire",
+        "p armor     g b"});
   move(kLeftPair);
   EXPECT_EQ(at({1, 0})->type, dots_type::stone);
   EXPECT_EQ(count_of(dots_type::black_fire), 1);
 }
 
 TEST_F(Fire, SpreadsFromTheSourceNearestToTheFirstSpawner) {
-  play({"p b fire g b     g spawner", "p g b    r armor b g"});
+  play({"p b fire g b     g spawner",
+        "p g b    r armor b g"});
   move(kLeftPair);
   EXPECT_EQ(row(0), "pb*gb**");
 
-  play({"p b fire g b fire blackspawner", "p g b    r g b    g"});
+  play({"p b fire g b fire blackspawner",
+        "p g b    r g b    g"});
   move(kLeftPair);
   EXPECT_EQ(row(0), "pb*g***");
   EXPECT_EQ(at({6, 1})->type, dots_type::black_fire);
 }
 
 TEST_F(Fire, FromTheRefillSitsOutOneSpread) {
-  play({"p b g b", "p g b g"});
+  play({"p b g b",
+        "p g b g"});
   board().create_piece({.type = dots_type::fire}, {3, 0}, Arrival::refill);
   move(kLeftPair);
   EXPECT_EQ(count_of(dots_type::fire), 1);
@@ -110,9 +123,9 @@ TEST_F(Fire, FromTheRefillSitsOutOneSpread) {
 using Bug = PuzzleGame;
 
 TEST_F(Bug, ExplodesEvenUnderAGateAndTurnsFreeDotsIntoStones) {
-  play({"p g+chain bug:2:3+gate bug:0:3 armor", "p b+lock  g+ice        y       y+chain",
-        "armor armor y+chain    y+chain y+chain"},
-       goal_key::green);
+  play({"p     g+chain bug:2:3+gate bug:0:3 armor",
+        "p     b+lock  g+ice        y       y+chain",
+        "armor armor   y+chain      y+chain y+chain"}, goal_key::green);
   move(kLeftPair);
   EXPECT_EQ(count_of(dots_type::stone), 0);
   static_cast<o_dots_dot*>(at({3, 1}))->flask_effect_appear();
@@ -149,7 +162,9 @@ TEST_F(Flask, MarksFreeDotsAtEveryThirdHitAndStartsOverOrGoes) {
 }
 
 TEST_F(Flask, FilledByBlastsStartsOverEmpty) {
-  play({"r    r       r    b y", "bomb armor   bomb g y", "b    flask:1 b    b g"});
+  play({"r    r       r    b y",
+        "bomb armor   bomb g y",
+        "b    flask:1 b    b g"});
   at({1, 2})->hp = 2;
   move({{0, 0}, {1, 0}, {2, 0}});
   EXPECT_EQ(at({1, 2})->hp, 3);
@@ -159,7 +174,8 @@ TEST_F(Flask, FilledByBlastsStartsOverEmpty) {
 using Bin = PuzzleGame;
 
 TEST_F(Bin, BinsShareTheLettersAndThrowThemUntilEmpty) {
-  Level level = level_from({"p bin:3 b bin:3 bin:3", "p g     b g     b"});
+  Level level = level_from({"p bin:3 b bin:3 bin:3",
+                            "p g     b g     b"});
   level.conditions.goals[goal_key::bin_letter] = 13;
   play(level);
   std::multiset<int> shares;

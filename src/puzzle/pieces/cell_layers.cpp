@@ -15,9 +15,21 @@ constexpr Color kIceColor{0, 255, 255};
 constexpr double kIceAlpha = 0.3;
 constexpr Color kIceNumberColor{0, 0, 255};
 constexpr double kIceNumberInset = 10;
+constexpr double kFrostAlpha = 0.85;
+constexpr double kFrostWidth = 2;
 
 // A portal is drawn once more over the piece that passes through it.
 constexpr double kPortalOverlayAlpha = 0.3;
+
+// A rim and glints in two corners, so that a field of ice reads as separate panes.
+void draw_frost(Rect pane, double alpha) {
+  const Paint frost{kWhite, alpha};
+  draw_rect_outline(pane, frost, kFrostWidth);
+  const auto at = [&](double x, double y) { return pane.position() + pane.size() * Vec2{x, y}; };
+  draw_line(at(0.1, 0.22), at(0.22, 0.1), frost, kFrostWidth, Cap::round);
+  draw_line(at(0.1, 0.34), at(0.34, 0.1), frost, kFrostWidth, Cap::round);
+  draw_line(at(0.74, 0.9), at(0.9, 0.74), frost, kFrostWidth, Cap::round);
+}
 
 }  // namespace
 
@@ -34,6 +46,7 @@ void o_dots_iceblock::on_zero_hp() { board.goals.add_progress(goal_key::iceblock
 void o_dots_iceblock::on_draw() {
   const Rect square = Rect::around(position, Vec2{kCellSpacing, kCellSpacing} * scale_x);
   draw_rect(square, {kIceColor, alpha});
+  draw_frost(square, kFrostAlpha * alpha / kIceAlpha);
   draw_text(std::to_string(hp), {square.right() - kIceNumberInset, square.y + kIceNumberInset},
             {.font = core::f_counter, .color = kIceNumberColor, .anchor = Anchor::centre});
 }

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "core/sounds.h"
+#include "puzzle/board/sprites.h"
 #include "runtime/draw.h"
 
 namespace puzzle {
@@ -47,6 +48,8 @@ void o_dots_black_fire::on_zero_hp() {
 }
 
 void o_dots_black_fire::on_draw() {
+  // The virus's silhouette keeps the disc from being taken for a dot.
+  draw_art(dots_get_sprite(dots_type::fire), 0, kBlack);
   const double pulse = kBlackFirePulse * std::sin(board.counter / kBlackFireFramesPerRadian);
   draw_disc(position, (kBlackFireRadius + pulse) * scale_x, kBlackFirePaint);
 }
