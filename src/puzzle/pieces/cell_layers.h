@@ -9,7 +9,8 @@ namespace puzzle {
 class o_dots_iceblock : public Piece {
  public:
   static constexpr dots_type kType = dots_type::iceblock;
-  static constexpr int kDepth = -6;
+  // Over blocks but behind dots: seen through its cyan, a yellow dot would pass for a green one.
+  static constexpr int kDepth = -4;
 
   explicit o_dots_iceblock(const PieceSetup& setup) : Piece(setup) {}
 

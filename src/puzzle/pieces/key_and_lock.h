@@ -8,7 +8,7 @@ namespace puzzle {
 class o_dots_key : public Chip {
  public:
   static constexpr dots_type kType = dots_type::key;
-  static constexpr int kDepth = -1;
+  static constexpr int kDepth = o_dots_dot::kDepth;
 
   explicit o_dots_key(const PieceSetup& setup) : Chip(setup) {}
 
