@@ -8,12 +8,16 @@
 int main(int argc, char** argv) {
   platform::Options options{.save_dir = platform::default_save_folder()};
   bool opens_editor = false;
+  app::Launch launch;
 
   CLI::App command_line("Quendrel: a crime story inside a phone.", "quendrel");
   command_line.fallthrough();
   app::add_options(command_line, options, opens_editor);
+  command_line.add_option("--link", launch.link, "Start as a quendrel:// link would")->type_name("URL");
+  command_line.add_option("--open-push", launch.push_data, "Start as a tapped notification would")->type_name("DATA");
   command_line.callback([&] {
-    if (command_line.get_subcommands().empty()) app::play(options, opens_editor ? app::boot_editor : app::boot_game);
+    if (!command_line.get_subcommands().empty()) return;
+    app::play(options, opens_editor ? app::boot_editor : app::boot_game, launch);
   });
   return app::run_command_line(command_line, argc, argv);
 }

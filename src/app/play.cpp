@@ -5,6 +5,7 @@
 #include <thread>
 
 #include "platform/desktop.h"
+#include "platform/launch_events.h"
 #include "platform/platform.h"
 #include "runtime/maths.h"
 #include "runtime/sdl/window.h"
@@ -20,11 +21,13 @@ constexpr auto kLongestDebt = 3 * kFrame;
 
 }  // namespace
 
-void play(const platform::Options& options, void (*boot)()) {
+void play(const platform::Options& options, void (*boot)(), const Launch& launch) {
   const auto machine = platform::make_desktop();
   platform::Platform game(options, *machine);
   // The boot comes first because it settles the shape of the view.
   game.start(boot);
+  if (!launch.link.empty()) game.engine.events.post(platform::DeepLinkOpened{launch.link});
+  if (!launch.push_data.empty()) game.engine.events.post(platform::PushOpened{launch.push_data, ""});
   runtime::Window window(game.engine, "Quendrel", runtime::Window::Kind::on_screen);
   auto next_frame = SteadyClock::now();
   while (window.poll_input() && !game.engine.has_quit()) {

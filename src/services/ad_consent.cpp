@@ -30,7 +30,6 @@ constexpr double kLineSpacing = 37;
 constexpr double kButtonHeight = 90;
 constexpr double kLargeScale = 1.1;
 constexpr double kQuestionScale = 0.8;
-constexpr double kSmallestQuestionScale = 0.5;
 constexpr double kLearnMoreScale = 0.9;
 constexpr double kDisclaimerScale = 0.86;
 constexpr double kAgeStatementGap = 30;
@@ -82,10 +81,7 @@ bool is_ads_personalization() { return core::settings_load_value(kConsentKey, fa
 void o_ui_gdpr::on_create() {
   texts_ = consent_texts(platform::device().language, platform::config().ads_network_name);
   camera() = view_rect();
-  // A wide, low screen may have too little room for a long translation.
-  constexpr double kShrink = 0.97;
   layout_ = lay_out(kQuestionScale * texts_.scale_modify);
-  while (!fits(layout_) && layout_.scale > kSmallestQuestionScale) layout_ = lay_out(layout_.scale * kShrink);
 }
 
 o_ui_gdpr::Layout o_ui_gdpr::lay_out(double scale) const {
@@ -96,10 +92,6 @@ o_ui_gdpr::Layout o_ui_gdpr::lay_out(double scale) const {
           .learn_more = {{view_size().x - kMargin - 5 - learn_more.x, learn_more_top}, learn_more},
           .yes = {0, page_bottom() - kYesTop, view_size().x, kButtonHeight},
           .no = {{(view_size().x - no.x) / 2, page_bottom() - kNoTop}, no}};
-}
-
-bool o_ui_gdpr::fits(const Layout& layout) const {
-  return layout.learn_more.bottom() < layout.yes.y - kAgeStatementGap - paragraph_height(texts_.body_2, layout.scale);
 }
 
 o_ui_gdpr::Control o_ui_gdpr::control_at(Vec2 point) const {

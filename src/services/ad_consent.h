@@ -35,7 +35,6 @@ class o_ui_gdpr : public runtime::Object, public shell::Modal {
   void on_draw() override;
 
   Layout lay_out(double scale) const;
-  bool fits(const Layout& layout) const;
   Control control_at(runtime::Vec2 point) const;
   void answer(bool is_allowed);
   void draw_header() const;
