@@ -3,6 +3,7 @@
 #include "app/boot.h"
 #include "app/command_line.h"
 #include "app/play.h"
+#include "app/tool_command.h"
 #include "platform/desktop.h"
 
 int main(int argc, char** argv) {
@@ -15,6 +16,7 @@ int main(int argc, char** argv) {
   app::add_options(command_line, options, opens_editor);
   command_line.add_option("--link", launch.link, "Start as a quendrel:// link would")->type_name("URL");
   command_line.add_option("--open-push", launch.push_data, "Start as a tapped notification would")->type_name("DATA");
+  app::add_tool_command(command_line, options);
   command_line.callback([&] {
     if (!command_line.get_subcommands().empty()) return;
     app::play(options, opens_editor ? app::boot_editor : app::boot_game, launch);

@@ -2,18 +2,28 @@
 
 #include <fmt/core.h>
 
+#include <map>
+
 #include "core/debug.h"
 #include "core/json_minify.h"
 #include "platform/files.h"
 #include "runtime/data_folders.h"
 #include "runtime/diagnostics.h"
 #include "runtime/json.h"
+#include "runtime/world.h"
 
 namespace core {
 
 using namespace runtime;
 
 namespace {
+
+struct MemoryFiles {
+  bool is_in_use = false;
+  std::map<std::string, Json, std::less<>> objects;
+};
+
+MemoryFiles& memory() { return state<MemoryFiles>(); }
 
 // JSON that was wrapped by hand may break a line even inside a string.
 std::optional<Json> parse_joining_lines(std::string text) {
@@ -29,6 +39,11 @@ void set_aside(std::string_view file) {
 }
 
 std::optional<Json> load_object(std::string_view file) {
+  if (memory().is_in_use) {
+    const auto found = memory().objects.find(file);
+    if (found == memory().objects.end()) return {};
+    return std::make_optional(found->second);
+  }
   std::optional<std::string> text = platform::files().read(file);
   if (!text) return {};
   std::optional<Json> tree = parse_joining_lines(std::move(*text));
@@ -39,11 +54,19 @@ std::optional<Json> load_object(std::string_view file) {
 
 }  // namespace
 
-bool value_file_exists(std::string_view file) { return load_object(file) || platform::files().exists(file); }
+void keep_value_files_in_memory() { memory().is_in_use = true; }
+
+bool value_file_exists(std::string_view file) {
+  return load_object(file) || (!memory().is_in_use && platform::files().exists(file));
+}
 
 Json file_read_object(std::string_view file) { return load_object(file).value_or(Json::object()); }
 
 bool file_edit(std::string_view file, const std::function<void(Json& object)>& change) {
+  if (memory().is_in_use) {
+    change(memory().objects.try_emplace(std::string(file), Json::object()).first->second);
+    return true;
+  }
   std::optional<Json> object = load_object(file);
   if (!object && platform::files().exists(file)) {
     report_problem(fmt::format("{} cannot be read, so it is not written either", platform::files().path_of(file)));

@@ -90,6 +90,9 @@ T dots_set_nested_value(KeyPath path, T value) {
   return file_set_nested_value(kTutorialFile, path, value);
 }
 
+// For developer tools: from now on every value file starts empty and never reaches the disk.
+void keep_value_files_in_memory();
+
 // A damaged file is set aside as "<name>.bad" and so does not count.
 bool value_file_exists(std::string_view file);
 
