@@ -1,5 +1,6 @@
 #include "app/boot.h"
 
+#include "app/connect_economy.h"
 #include "app/connect_services.h"
 #include "app/hand_over.h"
 #include "app/intro/intro.h"
@@ -19,7 +20,10 @@ using namespace runtime;
 namespace {
 
 // Each floor's ports and screens; one connect_<floor>.cpp each.
-void connect_floors() { connect_services(); }
+void connect_floors() {
+  connect_services();
+  connect_economy();
+}
 
 void adopt_device_language() {
   const std::string_view code = localisation::language_set_by_language_code(platform::device().language);

@@ -5,6 +5,7 @@
 #include "core/time_controller.h"
 #include "core/value_files.h"
 #include "core/wallet.h"
+#include "economy/level_progress.h"
 #include "platform/pushes.h"
 #include "puzzle/board/animation_database.h"
 #include "runtime/world.h"
@@ -39,8 +40,9 @@ void create_early_controllers() {
 }
 
 void create_running_game() {
+  economy::game_level_progress_init();
   core::player_init();
-  // TODO: chat_room_characters_link_init, game_level_progress_init
+  // TODO: chat_room_characters_link_init
   // TODO: o_dialogue_controller (0)
 
   create<core::o_time_controller>(0);

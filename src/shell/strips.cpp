@@ -4,6 +4,7 @@
 
 #include "core/fonts.h"
 #include "core/game_phase.h"
+#include "core/level_goal.h"
 #include "core/online.h"
 #include "core/strings.h"
 #include "core/trusted_time.h"
@@ -40,7 +41,6 @@ constexpr Color kOfflineColor = color_hex(0x202229);
 
 // A shorter wait is not worth a notice.
 constexpr double kLongestSilentWait = 10;
-constexpr double kStarsToCompleteGroup = 16;
 constexpr int kOfflineDelayFrames = 240;
 
 double moved(double progress, bool is_wanted) { return approach(progress, is_wanted ? 1 : 0, kMoveSpeed); }
@@ -77,8 +77,8 @@ std::string stars_gate_text(int stars) {
 }
 
 std::string group_gate_text() {
-  const double share = std::min(ports().stars_of_newest_group() / kStarsToCompleteGroup, 1.0);
-  return language_interface_get_string("%menu_collect_data_to_continue%", round_to_int(share * 100));
+  const int percent = core::group_goal_percent(ports().stars_of_newest_group());
+  return language_interface_get_string("%menu_collect_data_to_continue%", percent);
 }
 
 }  // namespace

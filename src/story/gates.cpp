@@ -1,8 +1,6 @@
 #include "story/gates.h"
 
-#include <algorithm>
-
-#include "runtime/maths.h"
+#include "core/level_goal.h"
 #include "runtime/world.h"
 #include "shell/ports.h"
 #include "story/saved_pairs.h"
@@ -72,14 +70,11 @@ bool plot_blocker_is_in_tab(std::string_view tab_name) {
 
 bool game_level_list_is_complete() {
   return std::exchange(own().is_force_pending_plot_blocker_list_complete, false) ||
-         shell::ports().stars_of_newest_group() >= kStarsToCompleteGroup;
+         shell::ports().stars_of_newest_group() >= core::kStarsToCompleteGroup;
 }
 
 void plot_blocker_force_list_complete() { own().is_force_pending_plot_blocker_list_complete = true; }
 
-int plot_blocker_list_percent() {
-  const int stars = std::min(shell::ports().stars_of_newest_group(), kStarsToCompleteGroup);
-  return round_to_int(100.0 * stars / kStarsToCompleteGroup);
-}
+int plot_blocker_list_percent() { return core::group_goal_percent(shell::ports().stars_of_newest_group()); }
 
 }  // namespace story

@@ -8,9 +8,6 @@
 // Where the story waits for the puzzle. At most one gate of each kind is pending.
 namespace story {
 
-// Of the 18 in a level group.
-inline constexpr int kStarsToCompleteGroup = 16;
-
 struct Gates {
   std::optional<NodeAddress> pending_plot_blocker_stars;
   std::optional<NodeAddress> pending_plot_blocker_list_complete;

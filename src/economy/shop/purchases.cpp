@@ -109,7 +109,8 @@ std::string shop_script_string_live_ads() {
     return language_interface_get_string("%lives_shop_product_for_video_cooldown%",
                                          localisation::countdown_hh_mm_ss(cooldown.get()));
   }
-  if (services::in_app_is_paying_player()) return language_interface_get_string("%lives_shop_product_for_video_paying%");
+  if (services::in_app_is_paying_player())
+    return language_interface_get_string("%lives_shop_product_for_video_paying%");
   return language_interface_get_string(services::is_ads_loaded() ? "%lives_shop_product_for_video%"
                                                                  : "%ads_not_loaded%");
 }

@@ -38,7 +38,8 @@ Vec2 draw_quantity(const shop_item& item, Vec2 left) {
 }
 
 void draw_label(const shop_item& item, Vec2 left, double width) {
-  const std::string label = std::holds_alternative<VideoLife>(item.product) ? shop_script_string_live_ads() : item.label;
+  const std::string label =
+      std::holds_alternative<VideoLife>(item.product) ? shop_script_string_live_ads() : item.label;
   // A badge takes the room of a second line.
   const bool may_wrap = item.badge.empty() && item.quantity.empty();
   draw_text(label, left,

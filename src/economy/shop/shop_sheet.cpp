@@ -64,7 +64,8 @@ void o_menu_shop::on_create() {
   header_buttons_.right = {
       .label = std::string(kCloseLabel), .tint = shell::HeaderTint::accent, .action = {*this, &o_menu_shop::close}};
   bottom_ = core::view_h() + height();
-  move_tween_ = tween(*this, bottom_, core::view_h() - core::screen_shift_bottom(), kSlideSeconds, {Ease::quart_in_out});
+  move_tween_ =
+      tween(*this, bottom_, core::view_h() - core::screen_shift_bottom(), kSlideSeconds, {Ease::quart_in_out});
   core::sound_arr_play(core::Sfx::ui_shop_appear, kSoundDelay);
 }
 

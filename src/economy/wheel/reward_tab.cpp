@@ -145,7 +145,8 @@ double o_menu_reward::shown_zoom() const { return exists<services::o_ui_gdpr>() 
 
 void o_menu_reward::on_draw() {
   draw_rect(view_rect(), core::color_chat_bg.current());
-  const bool is_lit = is_was_rewarded_ || current_state_ == wheel_state::spinning || current_state_ == wheel_state::prize;
+  const bool is_lit =
+      is_was_rewarded_ || current_state_ == wheel_state::spinning || current_state_ == wheel_state::prize;
   draw_wheel(is_lit ? std::optional(light_.lit_sector()) : std::nullopt);
   draw_hub();
   draw_unlocked_boosters();

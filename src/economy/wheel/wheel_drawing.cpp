@@ -60,7 +60,8 @@ void draw_wheel(std::optional<int> lit_sector) {
 void draw_spin_button(double scale) { draw_sprite(kSpinButton, wheel_centre(), {.scale = wheel_scale() * scale}); }
 
 void draw_dimmed_spin_button() {
-  draw_sprite(kSpinButton, wheel_centre(), {.frame = 1, .scale = wheel_scale(), .color = kBlack, .alpha = kDimmedAlpha});
+  draw_sprite(kSpinButton, wheel_centre(),
+              {.frame = 1, .scale = wheel_scale(), .color = kBlack, .alpha = kDimmedAlpha});
 }
 
 void draw_hub_prize(int sector, double scale, double alpha) {
