@@ -1,0 +1,1 @@
+"""Turns the drawn boards in groups/ into level files."""
