@@ -19,6 +19,10 @@ struct DateLine {
   runtime::Datetime date;
 };
 
+// By the last message that each line covers.
+using DateLines = std::map<story::FullId, DateLine>;
+using SendTimes = std::map<story::FullId, runtime::Datetime>;
+
 struct ChatRecord {
   std::string tab;
   // The last part shown or node passed; or, pending, the node to play next.
@@ -26,10 +30,10 @@ struct ChatRecord {
   std::optional<runtime::Datetime> last_message_time;
   // One entry for each node shown, oldest first. An entry with a part stands for the node up to that part.
   std::vector<story::FullId> messages;
-  // When the player sent each of their messages.
-  std::map<story::FullId, runtime::Datetime> chat_messages_time;
-  // By the last message that each line covers.
-  std::map<story::FullId, DateLine> time_stamp;
+  // When the player sent each of their messages; nothing until the chat is first saved from the screen.
+  std::optional<SendTimes> chat_messages_time;
+
+  DateLines time_stamp;
   // The node after which the new-messages line is drawn.
   std::optional<int> last_message_stamp;
 };
