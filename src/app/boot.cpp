@@ -2,6 +2,7 @@
 
 #include "app/connect_economy.h"
 #include "app/connect_services.h"
+#include "app/connect_story.h"
 #include "app/hand_over.h"
 #include "app/intro/intro.h"
 #include "core/display.h"
@@ -21,6 +22,7 @@ namespace {
 
 // Each floor's ports and screens; one connect_<floor>.cpp each.
 void connect_floors() {
+  connect_story();
   connect_services();
   connect_economy();
 }

@@ -14,6 +14,8 @@
 #include "runtime/input.h"
 #include "runtime/text.h"
 #include "shell/ports.h"
+#include "story/plot_database.h"
+#include "story/plot_keys.h"
 
 namespace app {
 
@@ -65,7 +67,9 @@ std::string progress_rows() {
 
 std::string plot_key_rows() {
   std::string text = "-------plotkeys-------\n";
-  // TODO: a line "<name> : TRUE" or "<name> : FALSE" for each plot key of the story
+  for (const std::string& name : story::plot_database().plot_key_names) {
+    text += fmt::format("{} : {}\n", name, core::string_bool(story::plot_key_get(name)));
+  }
   return text + "----------------------";
 }
 

@@ -1,11 +1,13 @@
 #include "app/hand_over.h"
 
 #include "app/clock_overlay.h"
+#include "core/debug.h"
 #include "core/online.h"
 #include "core/time_controller.h"
 #include "core/value_files.h"
 #include "core/wallet.h"
 #include "economy/level_progress.h"
+#include "messenger/list/pacing_button.h"
 #include "platform/pushes.h"
 #include "puzzle/board/animation_database.h"
 #include "runtime/world.h"
@@ -19,10 +21,12 @@
 #include "shell/banners.h"
 #include "shell/credits.h"
 #include "shell/menu.h"
+#include "shell/pop_up.h"
 #include "shell/slide.h"
 #include "shell/strips.h"
 #include "shell/swipe_back.h"
 #include "shell/tutorial.h"
+#include "story/dialogue_controller.h"
 
 namespace app {
 
@@ -42,8 +46,7 @@ void create_early_controllers() {
 void create_running_game() {
   economy::game_level_progress_init();
   core::player_init();
-  // TODO: chat_room_characters_link_init
-  // TODO: o_dialogue_controller (0)
+  create<story::o_dialogue_controller>(0);
 
   create<core::o_time_controller>(0);
   create<o_clock_overlay>(0);
@@ -52,7 +55,7 @@ void create_running_game() {
   create<shell::o_menu_top_and_bottom>(shell::o_menu_top_and_bottom::kDepth);
   create<shell::o_ui_collect_to_continue>(shell::o_ui_collect_to_continue::kDepth);
   create<shell::o_ui_no_internet>(shell::o_ui_no_internet::kDepth);
-  // TODO: o_ui_fast_message (-999)
+  create<messenger::o_ui_fast_message>(messenger::o_ui_fast_message::kDepth);
   // Read now, so that a damaged file is reported at the start and not in the middle of a level.
   puzzle::db_animations();
   create<core::o_online_status_controller>(0);
@@ -60,7 +63,10 @@ void create_running_game() {
   create<services::o_push_notification_controller>(services::o_push_notification_controller::kDepth);
   create<shell::o_ui_notification_controller>(shell::o_ui_notification_controller::kDepth);
   services::analytics_init(false);
-  // TODO: the "Debug Mode" pop-up
+  if (core::debug_is_debug_mode()) {
+    shell::ui_show_pop_up(
+        {.header = "Debug Mode", .body = "Игра запущена в режиме отладки!", .choices = shell::ok_choice()});
+  }
 }
 
 void create_store() { create<services::o_in_app_purchase_controller>(services::o_in_app_purchase_controller::kDepth); }

@@ -62,8 +62,9 @@ void change_reputation(const ChatMessage& answer, const Conversation& conversati
   const SenderGroup* listener = conversation.newest_group(false);
   if (node.relationships_action == 0 || !listener) return;
   story::reputation_apply(listener->character, node.relationships_action);
-  platform::files().append(core::kRelationshipLogFile, fmt::format("{} : {}\nmessage id: {}\n{}\n\n", node.tab_name,
-                                                                   first_node_of_chain(node).short_name, node.id, answer.text));
+  platform::files().append(core::kRelationshipLogFile,
+                           fmt::format("{} : {}\nmessage id: {}\n{}\n\n", node.tab_name,
+                                       first_node_of_chain(node).short_name, node.id, answer.text));
 }
 
 }  // namespace
@@ -127,7 +128,9 @@ void o_chat_answers::chat_answer_try_send() {
       area.chat_answer_reputation_unlock(offer, index);
     };
     pop_up.body = language_interface_get_string("%chat_reputation_lock_pop_up_body_enough%");
-    pop_up.choices = {{language_interface_get_string("%chat_reputation_lock_pop_up_unlock_button%"), shell::Weight::bold, {*this, unlock}}};
+    pop_up.choices = {{language_interface_get_string("%chat_reputation_lock_pop_up_unlock_button%"),
+                       shell::Weight::bold,
+                       {*this, unlock}}};
   } else {
     pop_up.body = language_interface_get_string("%chat_reputation_lock_pop_up_body_not_enough%");
     pop_up.choices = shell::ok_choice({*this, [](o_chat_answers& area) { area.lock_.shake(); }});
@@ -179,9 +182,14 @@ void o_chat_answers::draw_chat_answers() const {
   draw_page_dots();
 
   if (is_offering()) {
-    if (reputation_lock_alpha_ > kTolerance && (carousel_.answers().front().is_locked() || reputation_unlock_message_)) {
+    if (reputation_lock_alpha_ > kTolerance &&
+        (carousel_.answers().front().is_locked() || reputation_unlock_message_)) {
       draw_text(language_interface_get_string(kLockCaption), {strip.centre().x, strip.y + kLockCaptionTop},
-                {.font = core::f_chat_italic, .color = core::color_black, .alpha = reputation_lock_alpha_ * alpha, .anchor = Anchor::top, .scale = kLockCaptionScale});
+                {.font = core::f_chat_italic,
+                 .color = core::color_black,
+                 .alpha = reputation_lock_alpha_ * alpha,
+                 .anchor = Anchor::top,
+                 .scale = kLockCaptionScale});
     }
     for (const OfferedAnswer& answer : carousel_.answers()) draw_answer(answer, carousel_.scroll());
     if (const auto& phantom = carousel_.phantom_answer()) draw_answer(*phantom, carousel_.scroll());
@@ -194,8 +202,10 @@ void o_chat_answers::draw_chat_answers() const {
 void o_chat_answers::draw_page_dots() const {
   if (select_circles_alpha_ <= 0.1) return;
   for (const std::size_t page : {0U, 1U}) {
-    const Vec2 centre{core::view_w() / 2 + (page == 0 ? -kDotSpacing : kDotSpacing) / 2, list_area().bottom() + kDotsMiddle};
-    draw_disc(centre, kDotRadius, {page == carousel_.selected_answer() ? kSilver : core::color_gray, select_circles_alpha_});
+    const Vec2 centre{core::view_w() / 2 + (page == 0 ? -kDotSpacing : kDotSpacing) / 2,
+                      list_area().bottom() + kDotsMiddle};
+    draw_disc(centre, kDotRadius,
+              {page == carousel_.selected_answer() ? kSilver : core::color_gray, select_circles_alpha_});
   }
 }
 

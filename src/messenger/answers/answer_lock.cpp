@@ -25,7 +25,8 @@ constexpr double kBlurSteps = 16;
 
 void AnswerLock::shake() {
   shaking_.stop();
-  shaking_ = tween(owner_, rep_lock_scale_, 1.3, 0.45, {Ease::cubic_out}).then(rep_lock_scale_, 1, 1.2, {Ease::bounce_out});
+  shaking_ =
+      tween(owner_, rep_lock_scale_, 1.3, 0.45, {Ease::cubic_out}).then(rep_lock_scale_, 1, 1.2, {Ease::bounce_out});
 }
 
 void AnswerLock::dissolve() {

@@ -47,7 +47,9 @@ void AnswerCarousel::clear() {
   phantom_answer_.reset();
 }
 
-OfferedAnswer* AnswerCarousel::other() { return list_of_answers_.size() == 2 ? &list_of_answers_[1 - selected_answer_] : nullptr; }
+OfferedAnswer* AnswerCarousel::other() {
+  return list_of_answers_.size() == 2 ? &list_of_answers_[1 - selected_answer_] : nullptr;
+}
 
 double AnswerCarousel::resting_x(const OfferedAnswer& answer) const {
   const bool is_in_front = &answer == &list_of_answers_[selected_answer_];

@@ -25,7 +25,9 @@ const story::MessageTimer* shown_wait(const FooterState& state) {
   return wait && (wait->is_long() || core::debug_is_debug_mode()) ? wait : nullptr;
 }
 
-bool shows_gate(const FooterState& state) { return !state.has_answers && story::plot_blocker_is_in_tab(state.tab_name); }
+bool shows_gate(const FooterState& state) {
+  return !state.has_answers && story::plot_blocker_is_in_tab(state.tab_name);
+}
 
 std::string gate_text() {
   using namespace localisation;
@@ -33,8 +35,9 @@ std::string gate_text() {
     return language_interface_get_string("%chat_list_speed_up_data_goal%", story::plot_blocker_list_percent());
   }
   const int stars = story::gates().missing_stars();
-  return language_interface_get_string("%chat_list_speed_up_stars_goal%", stars,
-                                       language_interface_get_plural_word(PluralType::star, stars, WordStyle::capitalised, true));
+  return language_interface_get_string(
+      "%chat_list_speed_up_stars_goal%", stars,
+      language_interface_get_plural_word(PluralType::star, stars, WordStyle::capitalised, true));
 }
 
 }  // namespace
@@ -42,10 +45,15 @@ std::string gate_text() {
 void draw_answer_footer(const FooterState& state, double alpha) {
   const auto draw = [&](const std::string& text, Font font) {
     draw_text(text, answer_space().centre() - Vec2(0, kAnswerSpaceBorder / 2),
-              {.font = font, .color = core::color_gray, .alpha = alpha, .anchor = Anchor::centre, .wrap = core::view_w() - kTextMargins});
+              {.font = font,
+               .color = core::color_gray,
+               .alpha = alpha,
+               .anchor = Anchor::centre,
+               .wrap = core::view_w() - kTextMargins});
   };
   if (const story::MessageTimer* wait = shown_wait(state)) {
-    draw(language_interface_get_string("%chat_time_wait_return_later%\n") + localisation::countdown_mm_ss(wait->due), core::f_chat);
+    draw(language_interface_get_string("%chat_time_wait_return_later%\n") + localisation::countdown_mm_ss(wait->due),
+         core::f_chat);
   } else if (shows_gate(state)) {
     draw(gate_text(), core::f_chat);
   } else if (state.is_inactive) {

@@ -73,7 +73,8 @@ void o_chat_message::land() {
 void o_chat_message::reserve_status_line() { status_shift_ = kStatusLineHeight; }
 
 void o_chat_message::show_delivery_status() {
-  shown_status_ = status_ = message_.kind == story::MessageKind::file ? DeliveryStatus::sending : DeliveryStatus::delivered;
+  shown_status_ = status_ =
+      message_.kind == story::MessageKind::file ? DeliveryStatus::sending : DeliveryStatus::delivered;
   status_scale_ = status_alpha_ = 0;
   tween(*this, status_scale_, 1, 0.46, {Ease::cubic_out, kStatusDelay});
   shift_ = tween(*this, status_shift_, kStatusLineHeight, 0.23, {Ease::cubic_out, kStatusDelay});
@@ -153,16 +154,24 @@ void o_chat_message::paint_reputation_label(Rect box) const {
   const int change = message_.node->relationships_action;
   if (std::abs(change) != 1 || relationship_alpha_ <= 0) return;
   const std::string label = language_interface_get_string(change > 0 ? "%reputation_plus%" : "%reputation_minus%");
-  const core::ThemedColor& color = change > 0 ? core::color_chat_relationship_plus : core::color_chat_relationship_minus;
+  const core::ThemedColor& color =
+      change > 0 ? core::color_chat_relationship_plus : core::color_chat_relationship_minus;
   // A word to a line.
   draw_text(core::string_replace_all(label, " ", "\n"), {box.x - kTextMargin.x, box.centre().y},
-            {.font = core::f_chat_relationship, .color = color.current(), .alpha = relationship_alpha_, .anchor = Anchor::right});
+            {.font = core::f_chat_relationship,
+             .color = color.current(),
+             .alpha = relationship_alpha_,
+             .anchor = Anchor::right});
 }
 
 void o_chat_message::paint_status(Rect box) const {
   if (status_scale_ <= 0) return;
   const Vec2 anchor = box.position() + box.size() + kStatusOffset;
-  TextStyle style{.font = core::f_chat_bold, .color = kSilver, .alpha = status_alpha_, .anchor = Anchor::top_right, .scale = kStatusScale * status_scale_};
+  TextStyle style{.font = core::f_chat_bold,
+                  .color = kSilver,
+                  .alpha = status_alpha_,
+                  .anchor = Anchor::top_right,
+                  .scale = kStatusScale * status_scale_};
   if (status_ != DeliveryStatus::read) {
     draw_text(status_text(shown_status_) + time_, anchor, style);
     return;

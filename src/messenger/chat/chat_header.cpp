@@ -81,7 +81,10 @@ void o_chat_message_list::draw_chat_header() const {
   const std::string name = chat_room_get_name(current_tab_name());
   shell::draw_top_bar();
   draw_text(name, top_centre + Vec2(0, kNameMiddle),
-            {.font = core::f_chat_bold, .color = kWhite, .anchor = Anchor::centre, .scale = scale_to_fit(name, core::f_chat_bold, room_for_name(header_buttons_))});
+            {.font = core::f_chat_bold,
+             .color = kWhite,
+             .anchor = Anchor::centre,
+             .scale = scale_to_fit(name, core::f_chat_bold, room_for_name(header_buttons_))});
   draw_text(localisation::language_interface_get_string(is_shown_online() ? "%chat_online%" : "%chat_offline%"),
             top_centre + Vec2(0, kStateMiddle),
             {.font = core::f_chat, .color = core::color_light_gray, .anchor = Anchor::centre, .scale = kStateScale});

@@ -83,7 +83,8 @@ void go_to_character_info(const std::string& character, const std::string& group
 
 void o_chat_info::on_create() {
   header_buttons_.left = {.icon = shell::HeaderIcon::back_arrow, .action = {*this, &o_chat_info::close}};
-  if (core::debug_is_debug_mode()) header_buttons_.right = {.label = "REP+", .action = {*this, &o_chat_info::raise_reputation}};
+  if (core::debug_is_debug_mode())
+    header_buttons_.right = {.label = "REP+", .action = {*this, &o_chat_info::raise_reputation}};
 }
 
 void o_chat_info::on_step() {
@@ -96,7 +97,8 @@ void o_chat_info::close() {
   core::log("close info");
   const bool returns_to_group = !is_group() && !subject_.group_tab_name.empty();
   const Action to_group = [tab_name = subject_.group_tab_name] { go_to_info(tab_name); };
-  shell::ui_universal_transition(this, SlideDirection::back, returns_to_group ? to_group : Action(destroy_all<o_chat_info>));
+  shell::ui_universal_transition(this, SlideDirection::back,
+                                 returns_to_group ? to_group : Action(destroy_all<o_chat_info>));
 }
 
 void o_chat_info::raise_reputation() const {
@@ -120,9 +122,8 @@ void o_chat_info::step_participants() {
     if (!pointer().is_released) continue;
     core::vibration_tap();
     shell::ui_universal_transition(this, SlideDirection::forward,
-                                   [character = std::string(subject_.participants[i]), group = subject_.group_tab_name] {
-                                     go_to_character_info(character, group);
-                                   });
+                                   [character = std::string(subject_.participants[i]),
+                                    group = subject_.group_tab_name] { go_to_character_info(character, group); });
   }
 }
 
@@ -131,13 +132,17 @@ void o_chat_info::draw_chat_info() const {
   draw_rect(view_rect(), core::color_chat_bg.current());
   shell::ui_draw_no_internet_banner();
   shell::draw_top_bar();
-  draw_text(language_interface_get_string("%chat_info_caption%"), {middle, core::screen_shift_top() + shell::kHeaderHeight / 2},
+  draw_text(language_interface_get_string("%chat_info_caption%"),
+            {middle, core::screen_shift_top() + shell::kHeaderHeight / 2},
             {.font = core::f_chat_bold, .color = kWhite, .anchor = Anchor::centre});
   shell::ui_header_button_draw(header_buttons_, core::screen_shift_top());
 
   shell::ui_draw_avatar(subject_.avatar, portrait_box());
   draw_text(subject_.display_name, {middle, name_middle()},
-            {.font = core::f_info_name, .color = core::color_black, .anchor = Anchor::centre, .scale = scale_to_fit(subject_.display_name, core::f_info_name, kDescriptionWidth)});
+            {.font = core::f_info_name,
+             .color = core::color_black,
+             .anchor = Anchor::centre,
+             .scale = scale_to_fit(subject_.display_name, core::f_info_name, kDescriptionWidth)});
   if (is_group()) {
     draw_participants();
   } else {
@@ -159,7 +164,8 @@ void o_chat_info::draw_participants() const {
                           selected_avatar_ == i ? core::color_gray : kWhite);
 
     // A name that is too long for its place gets a line for each word.
-    std::string name = is_player ? language_interface_get_string("%chat_info_player%") : story::characters_get_name(key);
+    std::string name =
+        is_player ? language_interface_get_string("%chat_info_player%") : story::characters_get_name(key);
     if (text_width(name, style.font) * kLabelScale > kLabelWidth) std::ranges::replace(name, ' ', '\n');
     style.scale = std::min(kLabelScale, scale_to_fit(name, style.font, kLabelWidth));
     draw_text(name, {box.centre().x, box.bottom() + kParticipantToLabel - line_height(style.font) / 2}, style);
@@ -169,15 +175,24 @@ void o_chat_info::draw_participants() const {
 void o_chat_info::draw_character() const {
   const double middle = core::view_w() / 2;
   draw_text(story::characters_get_description(subject_.character), {middle, name_middle() + kNameToDetails},
-            {.font = core::f_chat, .color = core::color_gray, .anchor = Anchor::top, .wrap = kDescriptionWidth, .line_spacing = kDescriptionSpacing});
+            {.font = core::f_chat,
+             .color = core::color_gray,
+             .anchor = Anchor::top,
+             .wrap = kDescriptionWidth,
+             .line_spacing = kDescriptionSpacing});
   if (subject_.character == kDiaryBot) return;
 
   const double reputation = story::reputation_get(subject_.character);
   const Vec2 position{middle, core::view_h() - core::screen_shift_bottom() - kReputationFromBottom};
-  draw_text(language_interface_get_string("%chat_info_reputation_caption% ") + story::reputation_string(reputation), position,
-            {.font = core::f_chat_bold, .color = color_of_reputation(reputation), .anchor = Anchor::centre, .wrap = core::view_w() - kReputationMargins});
+  draw_text(language_interface_get_string("%chat_info_reputation_caption% ") + story::reputation_string(reputation),
+            position,
+            {.font = core::f_chat_bold,
+             .color = color_of_reputation(reputation),
+             .anchor = Anchor::centre,
+             .wrap = core::view_w() - kReputationMargins});
   if (!core::debug_is_debug_mode()) return;
-  draw_text("debug\n" + core::to_text(reputation), position + Vec2(0, 50), {.font = core::f_mono, .anchor = Anchor::centre});
+  draw_text("debug\n" + core::to_text(reputation), position + Vec2(0, 50),
+            {.font = core::f_mono, .anchor = Anchor::centre});
 }
 
 }  // namespace messenger

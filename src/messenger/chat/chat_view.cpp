@@ -82,7 +82,9 @@ void o_chat_message_list::on_destroy() {
   story::photo_clean_memory();
 }
 
-void o_chat_message_list::close() { shell::ui_universal_transition(this, shell::SlideDirection::back, go_to_chat_list); }
+void o_chat_message_list::close() {
+  shell::ui_universal_transition(this, shell::SlideDirection::back, go_to_chat_list);
+}
 
 bool o_chat_message_list::shows_delivery_status() const { return current_tab_name() != kDiaryTab; }
 
@@ -152,9 +154,10 @@ void o_chat_message_list::draw_chat_message_list() const {
               {.font = core::f_chat_italic, .color = kSilver, .anchor = Anchor::bottom, .wrap = description_wrap()});
   }
   const bool is_pressing = is_finger_on_list_ && pointer().is_held;
-  conversation_.nrs_chat_draw({.origin = origin,
-                               .pressed_avatar = is_pressing ? conversation_.avatar_at(pointer().position, origin) : nullptr,
-                               .hides_last_avatar = typing_.draws_last_avatar()});
+  conversation_.nrs_chat_draw(
+      {.origin = origin,
+       .pressed_avatar = is_pressing ? conversation_.avatar_at(pointer().position, origin) : nullptr,
+       .hides_last_avatar = typing_.draws_last_avatar()});
   typing_.nrs_typing_draw();
 }
 

@@ -58,7 +58,8 @@ void Conversation::nrs_clean_memory() {
 void Conversation::lay_out() {
   height_ = 0;
   for (SenderGroup& group : groups_) {
-    for (PlacedBubble& placed : group.list_of_messages) height_ = lay_out_bubble(placed, height_, &placed == &group.last());
+    for (PlacedBubble& placed : group.list_of_messages)
+      height_ = lay_out_bubble(placed, height_, &placed == &group.last());
     group.avatar_top = group.last().top + group.last().bubble->size().y - avatar_size();
   }
 }
@@ -99,7 +100,8 @@ std::vector<FullId> Conversation::shown_entries() const {
       previous = id;
     }
   }
-  if (!entries.empty() && !story::message_is_last_sub_message(groups_.back().last().message())) entries.back() = previous;
+  if (!entries.empty() && !story::message_is_last_sub_message(groups_.back().last().message()))
+    entries.back() = previous;
   return entries;
 }
 

@@ -49,7 +49,8 @@ std::optional<FullId> first_undated(const std::vector<Entry>& entries, const Dat
     const std::optional<FullId> end = last_line_end_on(node, lines);
     if (!end) continue;
     const bool is_last_entry = i + 1 == entries.size();
-    const int shown = is_last_entry && entries[i].parts > 0 ? entries[i].parts : story::message_get_last_sub_id(node).part;
+    const int shown =
+        is_last_entry && entries[i].parts > 0 ? entries[i].parts : story::message_get_last_sub_id(node).part;
     if (end->part < shown) return FullId{node.id, end->part + 1};
     if (is_last_entry) return {};
     return story::message_get_first_sub_id(*entries[i + 1].node);
@@ -85,7 +86,8 @@ void chat_add_date_line(ChatRecord& record) {
 
 void chat_load(const ChatRecord& record, Conversation& conversation) {
   core::log("Chat load begin");
-  const std::span<const FullId> newest = std::span(record.messages).last(std::min(record.messages.size(), kLoadedEntries));
+  const std::span<const FullId> newest =
+      std::span(record.messages).last(std::min(record.messages.size(), kLoadedEntries));
   for (const Entry& entry : known_entries(record.tab, newest)) chat_load_messages(entry, conversation);
   conversation.set_date_lines(record.time_stamp);
   conversation.set_last_message_stamp(record.last_message_stamp);

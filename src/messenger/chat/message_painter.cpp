@@ -53,15 +53,21 @@ void draw_file_card(const ChatMessage& message, Rect box, const MessageColors& c
   draw_sprite(kFileIcon, file_icon_centre(box), {.scale = kFileIconScale, .color = colors.icon, .alpha = alpha});
   const double left = box.x + 2 * kFileMargin.x + kFileIconSize;
   draw_text(message.text, {left, box.y + kFileNameMiddle},
-            {.font = core::f_chat_bold, .color = colors.text, .alpha = alpha, .anchor = Anchor::left, .scale = file_name_scale(message.text)});
-  draw_text(message.file_size, {left, box.y + kFileSizeMiddle},
-            {.font = core::f_chat, .color = colors.detail, .alpha = alpha, .anchor = Anchor::left, .scale = kFileSizeScale});
+            {.font = core::f_chat_bold,
+             .color = colors.text,
+             .alpha = alpha,
+             .anchor = Anchor::left,
+             .scale = file_name_scale(message.text)});
+  draw_text(
+      message.file_size, {left, box.y + kFileSizeMiddle},
+      {.font = core::f_chat, .color = colors.detail, .alpha = alpha, .anchor = Anchor::left, .scale = kFileSizeScale});
 }
 
 void draw_text_bubble(const ChatMessage& message, Rect box, const MessageColors& colors, double alpha) {
   draw_rounded_rect(box, kBubbleRadius, {colors.box, alpha});
-  draw_text(message.text, box.position() + kTextMargin,
-            {.font = core::f_chat, .color = colors.text, .alpha = alpha, .wrap = box.w - 2 * kTextMargin.x + kWrapSlack});
+  draw_text(
+      message.text, box.position() + kTextMargin,
+      {.font = core::f_chat, .color = colors.text, .alpha = alpha, .wrap = box.w - 2 * kTextMargin.x + kWrapSlack});
 }
 
 }  // namespace
@@ -126,7 +132,12 @@ void draw_picture_badge(const ChatMessage& message, Rect box, double alpha) {
 
 void draw_notice(std::string_view text, double middle, double alpha) {
   draw_text(text, {core::view_w() / 2, middle},
-            {.font = core::f_chat_bold, .color = core::color_gray, .alpha = alpha, .anchor = Anchor::centre, .wrap = group_message_width(), .scale = kNoticeScale});
+            {.font = core::f_chat_bold,
+             .color = core::color_gray,
+             .alpha = alpha,
+             .anchor = Anchor::centre,
+             .wrap = group_message_width(),
+             .scale = kNoticeScale});
 }
 
 Rect picture_box(Rect bubble) { return {bubble.position() + kPhotoMargin, bubble.size() - kPhotoMargin * 2}; }

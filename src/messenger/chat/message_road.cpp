@@ -44,7 +44,8 @@ void o_chat_message_list::on_delivery(const story::PlotNode& node, FullId messag
 }
 
 bool o_chat_message_list::is_ready_for_message() const {
-  return !typing_message_ && !answers_->is_message_was_sended() && !conversation_.any_bubble(&o_chat_message::is_uploading);
+  return !typing_message_ && !answers_->is_message_was_sended() &&
+         !conversation_.any_bubble(&o_chat_message::is_uploading);
 }
 
 void o_chat_message_list::chat_message_typing(ChatMessage message) {

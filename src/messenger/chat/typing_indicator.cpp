@@ -119,7 +119,9 @@ void TypingIndicator::move_avatar(double to, double seconds) {
   avatar_move_ = tween(owner_, typing_avatar_y_, to, seconds, {Ease::cubic_in_out});
 }
 
-double TypingIndicator::last_avatar_top() const { return conversation_.height() - avatar_size() - kPaddingBetweenSenders; }
+double TypingIndicator::last_avatar_top() const {
+  return conversation_.height() - avatar_size() - kPaddingBetweenSenders;
+}
 
 // Pinned, the avatar stands where it will be once the list has glided to its end.
 double TypingIndicator::avatar_screen_top() const {
@@ -136,7 +138,8 @@ void TypingIndicator::nrs_typing_draw() const {
   const SenderGroup* last = conversation_.last_group();
   if (is_notice_ || !last || (last->is_player() && typing_alpha_ <= 0)) return;
   const Rect avatar = avatar_box(avatar_screen_top());
-  if (typing_avatar_alpha_ > 0 && is_in_view(avatar)) shell::ui_draw_avatar(avatar_, avatar, kWhite, typing_avatar_alpha_);
+  if (typing_avatar_alpha_ > 0 && is_in_view(avatar))
+    shell::ui_draw_avatar(avatar_, avatar, kWhite, typing_avatar_alpha_);
   if (typing_alpha_ > 0) draw_bubble();
 }
 

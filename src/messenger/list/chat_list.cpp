@@ -49,7 +49,8 @@ void o_menu_chat_list::chat_room_calc_border() {
 }
 
 ChatRoom* o_menu_chat_list::find_row(std::string_view tab_name) {
-  const auto found = std::ranges::find_if(list_of_chats_, [&](const ChatRoom& row) { return row.record.tab == tab_name; });
+  const auto found =
+      std::ranges::find_if(list_of_chats_, [&](const ChatRoom& row) { return row.record.tab == tab_name; });
   return found == list_of_chats_.end() ? nullptr : &*found;
 }
 

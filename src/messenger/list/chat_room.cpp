@@ -89,7 +89,8 @@ double draw_badge(double top) {
 }
 
 double draw_time(const ChatRecord& record, double top) {
-  const std::string time = record.last_message_time ? localisation::date_string_by_span(*record.last_message_time) : "00:00";
+  const std::string time =
+      record.last_message_time ? localisation::date_string_by_span(*record.last_message_time) : "00:00";
   const double right = core::view_w() - kTimeInset;
   draw_text(time, {right, top + line_height(core::f_chat_bold) / 2},
             {.font = core::f_text_light, .color = core::color_gray, .anchor = Anchor::right, .scale = kTimeScale});
@@ -108,7 +109,8 @@ std::vector<ChatRoom> chat_rooms_load() {
   for (ChatRecord& record : chat_records_load()) rows.push_back({std::move(record)});
   const auto is_start = [](const ChatRoom& row) { return row.record.tab == story::start_tab_name; };
   if (std::ranges::none_of(rows, is_start)) {
-    const ChatRecord start{std::string(story::start_tab_name), story::start_message_id, local_now(), {story::start_message_id}};
+    const ChatRecord start{
+        std::string(story::start_tab_name), story::start_message_id, local_now(), {story::start_message_id}};
     rows.push_back({.record = start, .is_saved = false});
   }
   for (ChatRoom& row : rows) chat_room_update_status(row);
@@ -135,8 +137,10 @@ void chat_room_update_status(ChatRoom& row) {
 std::string message_preview(const PlotNode& node, int part) {
   const std::string text = story::message_get_sub_message(node, part).text;
   if (story::message_is_pass(node) || story::message_text_get_empty(text)) return "...";
-  if (story::message_text_get_photo(text)) return language_interface_get_string("%chat_new_message_notification_photo%");
-  if (story::message_text_get_video(text)) return language_interface_get_string("%chat_new_message_notification_video%");
+  if (story::message_text_get_photo(text))
+    return language_interface_get_string("%chat_new_message_notification_photo%");
+  if (story::message_text_get_video(text))
+    return language_interface_get_string("%chat_new_message_notification_video%");
   return story::message_text_get_group(text).value_or(text);
 }
 

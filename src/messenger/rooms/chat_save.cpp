@@ -70,7 +70,8 @@ void write_record(const ChatRecord& record, Json& saved) {
   }
   if (!record.time_stamp.empty()) {
     Json& lines = saved["time_stamp"] = Json::object();
-    for (const auto& [end, line] : record.time_stamp) lines[end.text()] = Json::array({line.begin.text(), line.date.days});
+    for (const auto& [end, line] : record.time_stamp)
+      lines[end.text()] = Json::array({line.begin.text(), line.date.days});
   }
 }
 
@@ -94,7 +95,8 @@ void chat_record_edit(const std::string& tab_name, RecordPlace place, const std:
     if (!save[kSection].is_array()) save[kSection] = Json::array();
     auto& plot = save[kSection].get_ref<Json::array_t&>();
     auto saved = std::ranges::find(plot, tab_name, tab_of);
-    if (saved == plot.end()) saved = plot.insert(saved, Json{{"tab", tab_name}, {"last_message_time", local_now().days}});
+    if (saved == plot.end())
+      saved = plot.insert(saved, Json{{"tab", tab_name}, {"last_message_time", local_now().days}});
 
     ChatRecord record = read_record(*saved);
     change(record);
