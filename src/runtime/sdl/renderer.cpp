@@ -39,6 +39,7 @@ void Renderer::draw_frame(const DrawList& frame, Vec2 pixels) {
   std::erase_if(surfaces_, [](const auto& entry) { return entry.second.content.expired(); });
   draw_list(frame, pixels);
   sprites_.end_frame();
+  text_.end_frame();
   if (!std::exchange(is_video_shown_, false)) video_.reset();
 }
 

@@ -1,52 +1,43 @@
 #pragma once
 
 #include <map>
+#include <string>
 #include <tuple>
-#include <unordered_map>
 
 #include "runtime/draw_list.h"
-#include "runtime/font_book.h"
+#include "runtime/sdl/glyph_cache.h"
 #include "runtime/sdl/handles.h"
 #include "runtime/sdl/mesh.h"
-#include "runtime/sdl/typeface.h"
 
 namespace runtime {
 
-// Draws text from an atlas of glyphs, each made for the very size and sub-pixel position at which it reaches
-// the screen.
+// Draws each line of text as one picture, which it keeps while the line stays on the screen. Without a GPU a
+// quad for each glyph would cost more than all the rest of a frame.
 class TextPainter {
  public:
-  TextPainter(SDL_Renderer* renderer, Mesh& mesh, FontBook& fonts);
+  TextPainter(SDL_Renderer* renderer, Mesh& mesh, FontBook& fonts)
+      : renderer_(renderer), mesh_(mesh), fonts_(fonts), glyphs_(fonts) {}
 
   void draw(std::string_view text, Vec2 position, const TextStyle& style, const Transform& to_screen);
+  void end_frame();
 
  private:
-  struct GlyphKey {
-    Face face;
-    char32_t character;
-    // Both in quarter pixels.
-    int size;
-    int phase;
-  };
-  struct Glyph {
+  struct Line {
+    TextureHandle texture;
     // From the pen, in pixels.
     Rect box;
-    // In the atlas, from 0 to 1.
-    Rect source;
+    long last_used = 0;
   };
 
-  void draw_line(std::string_view line, Vec2 pen, double pixels_per_em, const TextStyle& style);
-  const Glyph& glyph(const GlyphKey& key);
-  Glyph make_glyph(const GlyphKey& key);
-  // Finds room for the coverage, starting the atlas afresh when it is full.
-  Rect store(const Bitmap& coverage);
+  void draw_line(std::string_view text, Vec2 pen, double pixels_per_em, const TextStyle& style);
+  const Line& line(std::string_view text, Face face, int size, int shift);
 
+  SDL_Renderer* renderer_;
   Mesh& mesh_;
   FontBook& fonts_;
-  TextureHandle atlas_;
-  SDL_Rect shelf_{};
-  std::unordered_map<std::uint64_t, Glyph> glyphs_;
-  std::map<std::tuple<Face, char32_t, int>, MasterGlyph> masters_;
+  GlyphCache glyphs_;
+  std::map<std::tuple<int, int, Face, std::string>, Line> lines_;
+  long frame_ = 0;
 };
 
 }  // namespace runtime

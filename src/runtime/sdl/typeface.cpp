@@ -80,7 +80,7 @@ double Typeface::kerning(char32_t left, char32_t right) const {
   return std::abs(change) < kStrongestKerning ? change : 0;
 }
 
-MasterGlyph Typeface::rasterise(char32_t character, int pixels_per_em) {
+Ink Typeface::rasterise(char32_t character, int pixels_per_em) {
   constexpr SDL_Color kInk{255, 255, 255, 255};
   constexpr SDL_Color kPaper{0, 0, 0, 255};
   TTF_Font* font = fonts_->at(pixels_per_em);

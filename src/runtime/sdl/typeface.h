@@ -7,11 +7,13 @@
 
 namespace runtime {
 
-// A glyph drawn large and unhinted, from which every size on the screen is shrunk.
-struct MasterGlyph {
+// The picture of a glyph or of a line.
+struct Ink {
   Bitmap coverage;
   // Of the bitmap's top-left corner from the pen on the baseline, in its own pixels.
   Vec2 offset;
+
+  Rect box() const { return {offset, {coverage.width, coverage.height}}; }
 };
 
 // One font file. Measures are in ems.
@@ -26,7 +28,7 @@ class Typeface {
   bool has_glyph(char32_t character) const;
   double advance(char32_t character) const;
   double kerning(char32_t left, char32_t right) const;
-  MasterGlyph rasterise(char32_t character, int pixels_per_em);
+  Ink rasterise(char32_t character, int pixels_per_em);
 
  private:
   // How much wider the text makes a pair of neutral letters when it stands between them.

@@ -1,0 +1,36 @@
+#!/usr/bin/env bash
+# window.sh GAME: starts the real game and the real editor in a window and works them with real mouse events.
+# Needs a display of its own; ctest runs it under xvfb-run.
+set -euo pipefail
+game=$1
+folder=$(mktemp -d)
+pid=
+trap '[[ -z $pid ]] || kill $pid 2>/dev/null; rm -rf "$folder"' EXIT
+
+fail() { echo "window test: $*" >&2; exit 1; }
+
+start() {
+  SDL_AUDIODRIVER=dummy "$game" --save-dir "$folder/save" --device-language en "$@" &
+  pid=$!
+  window=$(timeout 60 xdotool search --sync --onlyvisible --name Quendrel) || fail "no window opened"
+  xdotool getwindowgeometry "$window" | grep -q 420x750 || fail "the window is not 420 x 750"
+}
+
+click() { xdotool mousemove --window "$window" "$1" "$2" click 1; sleep 0.3; }
+
+# repeat_until CONDITION ACTION: how many frames a second this machine manages must not matter.
+repeat_until() {
+  for _ in {1..200}; do
+    eval "$1" && return
+    kill -0 $pid || fail "the program ended by itself"
+    eval "$2"
+  done
+  fail "never came true: $1"
+}
+
+close() { kill $pid; wait $pid || fail "the program did not end cleanly"; pid=; }
+
+start
+repeat_until '[[ -f $folder/save/chat.quendrel_save ]]' 'click 210 400'
+repeat_until 'grep -q "\"sound\":0" "$folder/save/settings"' 'click 378 720; click 210 97'
+close
