@@ -4,7 +4,7 @@
 
 namespace platform {
 
-// "1.0.0".
+// "1.254.536".
 std::string_view game_version();
 // "YYYY-MM-DD HH:MM:SS", in UTC.
 std::string_view build_date();
