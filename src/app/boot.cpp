@@ -1,5 +1,6 @@
 #include "app/boot.h"
 
+#include "app/connect_calls.h"
 #include "app/connect_economy.h"
 #include "app/connect_services.h"
 #include "app/connect_story.h"
@@ -24,6 +25,7 @@ namespace {
 void connect_floors() {
   connect_story();
   connect_services();
+  connect_calls();
   connect_economy();
 }
 

@@ -7,6 +7,24 @@
 
 namespace platform {
 
+// The JSON library finds this by its name. Codes that the tree lacks stay as they are.
+void from_json(const runtime::Json& tree, ServiceCodes& codes) {
+  const auto take = [&](const char* key, std::string& code) { code = tree.value(key, code); };
+  take("dump_save", codes.dump_save);
+  take("dump_reputation_log", codes.dump_reputation_log);
+  take("toggle_debug_mode", codes.toggle_debug_mode);
+  take("problem_report", codes.problem_report);
+  take("special_offer_1", codes.special_offer_1);
+  take("special_offer_2", codes.special_offer_2);
+  take("special_offer_3", codes.special_offer_3);
+  take("restore_last_snapshot", codes.restore_last_snapshot);
+  take("restore_backup_snapshot", codes.restore_backup_snapshot);
+  take("delete_snapshots", codes.delete_snapshots);
+  take("jump_separator", codes.jump_separator);
+  take("unlock_prefix", codes.unlock_prefix);
+  take("lock_prefix", codes.lock_prefix);
+}
+
 void Config::merge(std::string_view json_text, std::string_view source_name) {
   const runtime::Json tree = runtime::json_parse_or_throw(json_text, source_name);
   if (!tree.is_object()) throw runtime::Error(fmt::format("{}: not a JSON object", source_name));
@@ -27,6 +45,7 @@ void Config::merge(std::string_view json_text, std::string_view source_name) {
   take("android_store_url", android_store_url);
   take("ios_store_url", ios_store_url);
   take("promo_codes", promo_codes);
+  take("service_codes", service_codes);
   take("ads_network_name", ads_network_name);
   take("ads_privacy_url", ads_privacy_url);
   take("ads_ios_application_key", ads_ios_application_key);

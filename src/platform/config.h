@@ -8,6 +8,24 @@
 
 namespace platform {
 
+// What the dial pad takes as a command and not as a number.
+struct ServiceCodes {
+  std::string dump_save;
+  std::string dump_reputation_log;
+  std::string toggle_debug_mode;
+  std::string problem_report;
+  std::string special_offer_1;
+  std::string special_offer_2;
+  std::string special_offer_3;
+  std::string restore_last_snapshot;
+  std::string restore_backup_snapshot;
+  std::string delete_snapshots;
+  // These go into the digests of the codes that carry a target.
+  std::string jump_separator;
+  std::string unlock_prefix;
+  std::string lock_prefix;
+};
+
 // What differs between one publisher's copy of the game and another's. The defaults are in "data/config.json".
 struct Config {
   // Such as "api.example.com". Without one the requests are answered on this machine.
@@ -22,6 +40,7 @@ struct Config {
   std::string ios_store_url;
   // Of the two promo shops. An empty code matches no link.
   std::vector<std::string> promo_codes;
+  ServiceCodes service_codes;
   // As the consent screen names the ad network, and the page to which it links.
   std::string ads_network_name;
   std::string ads_privacy_url;

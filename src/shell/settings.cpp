@@ -1,12 +1,16 @@
 #include "shell/settings.h"
 
+#include <fmt/core.h>
+
 #include <algorithm>
 #include <limits>
 #include <vector>
 
 #include "core/value_files.h"
 #include "core/wallet.h"
+#include "localisation/date_strings.h"
 #include "localisation/interface_text.h"
+#include "platform/build_info.h"
 #include "platform/config.h"
 #include "platform/device.h"
 #include "platform/files.h"
@@ -63,6 +67,12 @@ class o_restart : public runtime::Object {
 std::string settings_get_support_email() {
   const platform::Config& config = platform::config();
   return platform::device().system == platform::System::ios ? config.support_email_ios : config.support_email;
+}
+
+std::string version_lines(std::string_view runtime_name) {
+  const runtime::Datetime built = runtime::Datetime::parse(platform::build_date()).value_or(runtime::Datetime{});
+  return fmt::format("Quendrel v{0}\n{1}\n{2} v{0}", platform::game_version(),
+                     localisation::date_string_dd_mm_yy_hh_mm(built), runtime_name);
 }
 
 void settings_offer_restart(double delay) {

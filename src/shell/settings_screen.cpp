@@ -13,10 +13,8 @@
 #include "core/value_files.h"
 #include "core/vibration.h"
 #include "core/wallet.h"
-#include "localisation/date_strings.h"
 #include "localisation/interface_text.h"
 #include "localisation/language.h"
-#include "platform/build_info.h"
 #include "platform/config.h"
 #include "platform/device.h"
 #include "platform/files.h"
@@ -62,12 +60,6 @@ std::string address_as_label(std::string_view url) {
   if (const auto at = url.find(kSchemeEnd); at != std::string_view::npos) url.remove_prefix(at + kSchemeEnd.size());
   if (url.ends_with('/')) url.remove_suffix(1);
   return std::string(url);
-}
-
-std::string version_lines() {
-  const Datetime built = Datetime::parse(platform::build_date()).value_or(Datetime{});
-  return fmt::format("Quendrel v{0}\n{1}\nRuntime native v{0}", platform::game_version(),
-                     localisation::date_string_dd_mm_yy_hh_mm(built));
 }
 
 void reset_boosters() {
@@ -179,7 +171,7 @@ void o_menu_settings::on_draw() {
 
 void o_menu_settings::on_draw_gui() {
   if (exists<o_ui_credits>()) return;
-  draw_text(version_lines(), kVersionPosition,
+  draw_text(version_lines("Runtime native"), kVersionPosition,
             {.font = core::f_mono, .color = kWhite, .alpha = kVersionAlpha, .scale = kVersionScale});
 }
 
