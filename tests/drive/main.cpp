@@ -1,9 +1,11 @@
 #include <CLI/CLI.hpp>
 #include <fstream>
 #include <iostream>
+#include <thread>
 
 #include "app/boot.h"
 #include "app/command_line.h"
+#include "drive/levels.h"
 #include "drive/script.h"
 #include "support/temp_folder.h"
 
@@ -36,6 +38,19 @@ void add_script(CLI::App& command_line, const Arguments& arguments) {
   });
 }
 
+void add_levels(CLI::App& command_line, const Arguments& arguments) {
+  constexpr int kMostSeeds = 10'000;
+  const auto request = std::make_shared<drive::LevelsRequest>();
+  request->jobs = std::max(1, static_cast<int>(std::thread::hardware_concurrency()));
+  auto* command = command_line.add_subcommand("levels", "Have a bot play the levels, and count its wins");
+  command->add_option("--seeds", request->seeds, "Plays of each variant")->check(CLI::Range(1, kMostSeeds));
+  command->add_option("--only", request->only, "These variants or levels only")->type_name("LEVEL[.VARIANT]");
+  command->add_option("--jobs", request->jobs, "Processes at a time")->check(CLI::PositiveNumber);
+  command->add_flag("--until-win", request->stops_at_first_win, "Stop at a variant's first win; fail without one");
+  command->add_flag("--turns", request->lists_turns, "Also print the turns that each play used");
+  command->callback([&arguments, request] { drive::play_levels(arguments.options, *request, std::cout); });
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -48,5 +63,6 @@ int main(int argc, char** argv) {
   command_line.fallthrough()->require_subcommand(1);
   add_options(command_line, arguments);
   add_script(command_line, arguments);
+  add_levels(command_line, arguments);
   return app::run_command_line(command_line, argc, argv);
 }

@@ -32,7 +32,7 @@ PILES = {
 }
 # How readily a new dot matches its neighbours, and how readily after a loop.
 RATIOS = ("link_ratio", "square_ratio", "reduced_link_ratio", "reduced_square_ratio")
-LUCK = {"kind": (0.55, 0.6, 0.3, 0.3), "fair": (0.42, 0.45, 0.25, 0.3)}
+LUCK = {"kind": (0.65, 0.7, 0.35, 0.4), "fair": (0.55, 0.6, 0.3, 0.35)}
 FULL_BAG = 9
 UNUSED_COLUMN = -1
 

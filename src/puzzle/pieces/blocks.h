@@ -31,6 +31,7 @@ class o_dots_color_block : public Block {
   static constexpr dots_type kType = dots_type::color_block;
 
   explicit o_dots_color_block(const PieceSetup& setup);
+  bool is_any_color() const { return is_any_color_; }
 
   void on_move_marked(dots_color match_color) override;
 

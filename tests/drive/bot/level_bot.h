@@ -1,0 +1,33 @@
+#pragma once
+
+#include "support/session.h"
+
+namespace puzzle {
+class o_dots_core;
+}
+
+namespace drive {
+
+struct LevelOutcome {
+  bool is_won = false;
+  // Of the level's own budget: the turns that turn blocks gave are taken off.
+  int turns_used = 0;
+};
+
+// Plays a level by touch, with no booster, extra turn or debug key. The same screen always gets the same move.
+class LevelBot {
+ public:
+  explicit LevelBot(support::Session& game) : game_(game) {}
+
+  // Plays the level that is open, from its goals pop-up or any later point, until it has handed back its result.
+  // Throws a runtime::Error when no level is open or the game stops answering.
+  LevelOutcome finish_level();
+
+ private:
+  void make_move(const puzzle::o_dots_core& level);
+  void answer_pop_up();
+
+  support::Session& game_;
+};
+
+}  // namespace drive
