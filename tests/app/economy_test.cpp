@@ -59,8 +59,8 @@ TEST_F(WiredEconomy, AGroupFromTheStoryIsHackedAndWonWithBoughtMovesAndItsStarRe
   choose("Start");
   make_move();
 
-  // Without coins the extra moves lead through the coin sheet and back.
-  for (const char* choice : {"Yes", "$0.99", "OK", "Yes"}) choose(choice);
+  // Without coins the extra moves lead through the coin sheet and back, with or without a purchase.
+  for (const char* choice : {"Yes", "Close", "Yes", "$0.99", "OK", "Yes"}) choose(choice);
   make_move();
   for (const char* choice : {"OK", "Collect"}) choose(choice);
   game->wait(30);

@@ -1,11 +1,10 @@
-#include "economy/map/level_map.h"
-
 #include <algorithm>
 
 #include "core/debug.h"
 #include "core/display.h"
 #include "core/game_phase.h"
 #include "core/offers.h"
+#include "economy/map/level_map.h"
 #include "economy/map/level_play.h"
 #include "economy_game.h"
 #include "puzzle/flow/level_core.h"
