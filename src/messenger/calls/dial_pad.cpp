@@ -23,6 +23,7 @@ using namespace runtime;
 
 namespace {
 
+constexpr double kStripGap = 16;
 constexpr double kDeleteInset = 80;
 constexpr double kDeleteRadius = 32;
 constexpr double kDeleteScale = 0.8;
@@ -33,8 +34,8 @@ constexpr double kNumberMargin = kDeleteInset + kDeleteRadius + 4;
 constexpr double kStarScale = 1.3;
 constexpr double kStarDrop = 16;
 
-// One strip fits above the field; a second one pushes it down.
-double field_top() { return shell::menu_top_height() + std::max(kCaptionDrop, shell::strips_shift()); }
+// The strip that names the number to call must not crowd the field.
+double field_top() { return shell::menu_top_height() + std::max(kCaptionDrop, shell::strips_shift() + kStripGap); }
 
 Vec2 delete_key_centre() { return {core::view_w() - kDeleteInset, field_top() - kCaptionDrop + kDeleteInset}; }
 

@@ -9,6 +9,7 @@
 #include "messenger/chat/navigation.h"
 #include "messenger/chat/viewer_link.h"
 #include "messenger/rooms/chat_rooms.h"
+#include "messenger/viewer/photo_viewer.h"
 #include "runtime/draw.h"
 #include "runtime/input.h"
 #include "runtime/view.h"
@@ -54,7 +55,7 @@ void o_chat_message_list::on_create() {
   create_header();
   answers_ = create<o_chat_answers>(o_chat_answers::kDepth, *this);
   // After the header, which it covers.
-  viewer_create();
+  create<o_ui_photo_controller>(o_ui_photo_controller::kDepth);
 }
 
 void o_chat_message_list::load_history() {
@@ -75,7 +76,7 @@ void o_chat_message_list::load_history() {
 void o_chat_message_list::on_destroy() {
   story::pump_clear();
   destroy_all<o_chat_info>();
-  viewer_destroy();
+  destroy_all<o_ui_photo_controller>();
   answers_.destroy();
   header_.destroy();
   conversation_.nrs_clean_memory();
@@ -88,7 +89,7 @@ void o_chat_message_list::close() {
 
 bool o_chat_message_list::shows_delivery_status() const { return current_tab_name() != kDiaryTab; }
 
-bool o_chat_message_list::is_photo_showed() const { return viewer_is_showed(); }
+bool o_chat_message_list::is_photo_showed() const { return is_ui_photo_showed(); }
 
 bool o_chat_message_list::is_in_front() const {
   return !is_photo_showed() && !exists<o_chat_info>() && !shell::is_ui_transition_in_progress();

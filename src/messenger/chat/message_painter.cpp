@@ -25,8 +25,6 @@ constexpr double kFileIconScale = 0.69;
 constexpr double kFileNameMiddle = 44;
 constexpr double kFileSizeMiddle = 75;
 constexpr double kFileAnswerExtra = 4;
-// As a share of the picture's width.
-constexpr double kPictureRadius = 0.11;
 constexpr double kPictureAnswerHeight = kAnswerSpaceHeight - 3 * kPhotoMargin.y;
 // Lets a text that is drawn in its own measured width break as it did when measured.
 constexpr double kWrapSlack = 0.01;

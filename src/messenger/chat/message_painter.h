@@ -31,6 +31,8 @@ void draw_picture_badge(const story::ChatMessage& message, runtime::Rect box, do
 void draw_notice(std::string_view text, double middle, double alpha = 1);
 
 runtime::Rect picture_box(runtime::Rect bubble);
+// Of its corners, as a share of its width.
+inline constexpr double kPictureRadius = 0.11;
 runtime::Vec2 file_icon_centre(runtime::Rect card);
 
 }  // namespace messenger

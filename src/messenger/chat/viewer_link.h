@@ -2,16 +2,12 @@
 
 #include "runtime/geometry.h"
 
-// All that the open chat has to do with its photo and video viewer.
 namespace messenger {
 
 class o_chat_answers;
 class o_chat_message;
 
-void viewer_create();
-void viewer_destroy();
-// While it is opening, shown or closing.
-bool viewer_is_showed();
+// Hands a bubble's picture to the viewer. The bubble and the answers stay out of sight until it comes back.
 // `picture` is where the bubble shows it.
 void viewer_open(o_chat_message& bubble, runtime::Rect picture, o_chat_answers& answers);
 
