@@ -1,6 +1,7 @@
 #include "core/wallet.h"
 #include "messenger/calls/call_screen.h"
 #include "messenger/contacts/add_contact.h"
+#include "messenger/rooms/chat_save.h"
 #include "messenger/rooms/delivery.h"
 #include "messenger/viewer/photo_viewer.h"
 #include "phone_calls.h"
@@ -41,7 +42,8 @@ TEST_F(PhoneCalls, DiallingTheRequiredNumberBringsTheNextMessage) {
   game->wait(kSlideFrames);
   call(node.call_number);
   tap_handset();
-  EXPECT_TRUE(game->wait_text(story::message_text_as_shown(story::message_get_sub_message(*node.next_node(), 1).text)));
+  ASSERT_TRUE(game->wait_until([] { return story::required_call().state == story::RequiredCall::State::none; }));
+  EXPECT_EQ(messenger::chat_records_load().front().track.node, node.next_node()->id);
 }
 
 TEST_F(PhoneCalls, ACallThatTheGameWasKilledInRingsAgain) {
