@@ -4,13 +4,14 @@ namespace puzzle {
 
 shell::o_button& DeveloperPanel::add_button(runtime::Vec2 position, std::string text) {
   shell::o_button& button = shell::ui_button_create(position, std::move(text));
-  button.visible = visible;
+  button.visible = visible && is_serving_buttons();
   buttons_.emplace_back(button);
   return button;
 }
 
 void DeveloperPanel::on_end_step() {
-  for (const auto& button : buttons_) button->visible = visible;
+  const bool is_shown = visible && is_serving_buttons();
+  for (const auto& button : buttons_) button->visible = is_shown;
 }
 
 void DeveloperPanel::on_destroy() {

@@ -16,11 +16,12 @@ class DeveloperPanel : public runtime::Object {
  protected:
   DeveloperPanel() { visible = false; }
 
-  // The button shows while the panel does, and goes with it.
+  // The button shows while the panel does and serves its buttons, and goes with it.
   shell::o_button& add_button(runtime::Vec2 position, std::string text);
+  virtual bool is_serving_buttons() const { return true; }
+  void on_end_step() override;
 
  private:
-  void on_end_step() final;
   void on_destroy() final;
 
   std::vector<runtime::Ref<shell::o_button>> buttons_;
