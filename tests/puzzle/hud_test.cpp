@@ -94,6 +94,9 @@ TEST_F(Panels, TheAnimationPanelScrollsAndChoosesVariants) {
   EXPECT_GT(game->find_text("IDLE")->box.y, top + 200);
   game->tap_text("IDLE");
   EXPECT_EQ(db_animations().at(AnimationSystem::lock, Animation::idle).sprite_variant, 1);
+  EXPECT_TRUE(game->tap_text("Back"));
+  game->wait();
+  EXPECT_FALSE(game->has_text("IDLE"));
 }
 
 TEST_F(Panels, TheRatioTableRoundsNumbersAndTakesBackAnythingElse) {

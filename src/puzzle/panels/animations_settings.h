@@ -26,6 +26,7 @@ class o_dots_animations_settings : public DeveloperPanel {
   void on_draw() override;
 
   std::vector<Row> rows_;
+  runtime::Ref<shell::o_button> back_button_;
 };
 
 }  // namespace puzzle

@@ -1,5 +1,7 @@
 #include "puzzle/panels/panel.h"
 
+#include "core/display.h"
+
 namespace puzzle {
 
 shell::o_button& DeveloperPanel::add_button(runtime::Vec2 position, std::string text) {
@@ -7,6 +9,12 @@ shell::o_button& DeveloperPanel::add_button(runtime::Vec2 position, std::string 
   button.visible = visible && is_serving_buttons();
   buttons_.emplace_back(button);
   return button;
+}
+
+shell::o_button& DeveloperPanel::add_back_button() {
+  constexpr double kFromRight = 120;
+  constexpr double kBelowTop = 70;
+  return add_button({core::view_w() - kFromRight, core::screen_shift_top() + kBelowTop}, "Back");
 }
 
 void DeveloperPanel::on_end_step() {

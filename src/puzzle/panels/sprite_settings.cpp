@@ -2,6 +2,8 @@
 
 #include <fmt/core.h>
 
+#include <algorithm>
+
 #include "core/debug.h"
 #include "core/display.h"
 #include "core/fonts.h"
@@ -19,14 +21,8 @@ namespace {
 constexpr double kGap = 10;
 constexpr double kRegionTop = 70;
 constexpr double kPaletteX = 250;
-constexpr double kBackFromRight = 120;
 constexpr double kPreviewScale = 1.1;
 constexpr double kPreviewGap = 50;
-#ifdef _WIN32
-constexpr double kWheelSpeed = 20;
-#else
-constexpr double kWheelSpeed = 10;
-#endif
 
 std::string palette_label() { return fmt::format("Color: {}", dots_palette().color_variant); }
 
@@ -51,7 +47,7 @@ void o_dots_sprite_settings::on_create() {
     sprite_rows_.push_back({&entry, {entry.sprite}, 0, add_button({kGap, 0}, std::string(entry.label))});
   }
   color_variant_button_ = add_button({kPaletteX, sprites_region_y_}, palette_label());
-  back_button_ = add_button({core::view_w() - kBackFromRight, core::screen_shift_top() + kRegionTop}, "Back");
+  back_button_ = add_back_button();
   if (is_debug) {
     for (const core::Sfx entry : first_enumerators<core::Sfx, core::kSfxCount>()) {
       if (core::sound_arr_variants(entry).size() >= 2) sounds_.push_back({entry, add_button({0, 0}, "")});
@@ -76,7 +72,7 @@ void o_dots_sprite_settings::on_step() {
   }
   step_sounds();
   scroll_lerp_ += (scroll - scroll_lerp_) / 2;
-  scroll += kWheelSpeed * pointer().wheel;
+  scroll += kPanelWheelSpeed * pointer().wheel;
 }
 
 // Only rows with a choice are offered, one under the other below the palette button.
@@ -91,10 +87,11 @@ void o_dots_sprite_settings::step_sprite_rows() {
   }
 }
 
-// Below the last sprite row, which stays at the top unless it has a choice; they do not scroll.
+// Below the last sprite row, which stays at the top unless it has a choice, and below the palette button, which
+// would cover them otherwise. They do not scroll.
 void o_dots_sprite_settings::step_sounds() {
-  const shell::o_button& last_row = *sprite_rows_.back().button;
-  double y = last_row.position.y + last_row.size().y + kGap;
+  const double rows_bottom = sprite_rows_.back().button->box().bottom();
+  double y = std::max(rows_bottom, color_variant_button_->box().bottom()) + kGap;
   for (const auto& [entry, button] : sounds_) {
     if (button->is_clicked) core::sound_arr_choose_next_variant(entry);
     button->text = sound_label(entry);
