@@ -83,7 +83,7 @@ std::optional<std::string> video_fault(std::string_view name) {
 }
 
 std::optional<std::string> sound_fault(std::string_view name) {
-  if (!engine().mixer.find(Sound(name))) return fmt::format("sounds/{}.ogg is missing or is no Ogg Vorbis sound", name);
+  if (!engine().mixer.find(Sound(name))) return "missing, or no Ogg Vorbis sound";
   return std::nullopt;
 }
 

@@ -1,6 +1,7 @@
 #include <fmt/core.h>
 
 #include <algorithm>
+#include <limits>
 #include <map>
 #include <set>
 #include <unordered_map>
@@ -17,7 +18,7 @@ using story::PlotDatabase;
 using story::PlotNode;
 namespace {
 
-// How many next nodes a node of each type may have. Messages are the answers' business.
+// How many next nodes a node of each type may have.
 struct NextCount {
   std::size_t least;
   std::size_t most;
@@ -25,7 +26,8 @@ struct NextCount {
 
 NextCount next_count(NodeType type) {
   switch (type) {
-    case NodeType::message: return {0, 2};
+    // How many answers may follow is the answers' business.
+    case NodeType::message: return {0, std::numeric_limits<std::size_t>::max()};
     case NodeType::plot_key_checker: return {1, 2};
     case NodeType::reputation_checker: return {2, 2};
     case NodeType::topic_start:
