@@ -55,6 +55,22 @@ void name_pictures(NamedAssets& assets) {
   }
 }
 
+// Whatever the data holds must decode too, named or not: the intro, the credits, a clip that only a test plays.
+void name_shipped_files(NamedAssets& assets) {
+  for (const std::string_view folder : {"photo", "video_preview"}) {
+    for (const std::string& file : data_folders().list(folder)) {
+      assets.add(AssetKind::picture, fmt::format("{}/{}", folder, file), "the data");
+    }
+  }
+  for (const std::string& file : data_folders().list("videos")) {
+    assets.add(AssetKind::video, "videos/" + file, "the data");
+  }
+  for (const std::string& file : data_folders().list("sounds")) {
+    const std::filesystem::path path(file);
+    if (path.extension() == ".ogg") assets.add(AssetKind::sound, path.stem().string(), "the data");
+  }
+}
+
 void check_fonts(Faults& faults) {
   for (int face = 0; face < kFaceCount; ++face) {
     try {
@@ -97,7 +113,7 @@ std::optional<std::string> sprite_frames_fault(const SpriteInfo& sprite) {
     const auto path = engine().sprites.locate(sprite, frame);
     if (!path) return fmt::format("the file of frame {} ({}) is missing", frame, sprite_file(sprite, frame));
     if (!decode_image_at(*path, static_cast<int>(sprite.size.x), static_cast<int>(sprite.size.y))) {
-      return fmt::format("{} does not decode", *path);
+      return fmt::format("the file of frame {} does not decode", frame);
     }
   }
   return std::nullopt;
@@ -143,6 +159,7 @@ void name_game_assets(NamedAssets& assets, Faults& faults) {
   assets.add(AssetKind::sprite, shell::kDefaultAvatar.name(), "the cast (default)");
   name_pictures(assets);
   name_animations(assets, faults);
+  name_shipped_files(assets);
   check_fonts(faults);
 }
 

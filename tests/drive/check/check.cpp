@@ -7,6 +7,7 @@
 #include "drive/check/assets.h"
 #include "drive/check/level_files.h"
 #include "drive/check/story.h"
+#include "drive/check/text_tables.h"
 #include "runtime/diagnostics.h"
 #include "story/plot_database.h"
 
@@ -34,6 +35,7 @@ void check_content(const support::SessionOptions& options, const CheckRequest& r
   Faults faults;
   NamedAssets assets;
   check_story(assets, faults);
+  check_interface_tables(faults);
   check_level_files(faults);
   name_game_assets(assets, faults);
   if (!request.code_folder.empty()) name_code_assets(request.code_folder, assets);
