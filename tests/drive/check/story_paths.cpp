@@ -1,6 +1,7 @@
 #include <fmt/core.h>
 
 #include <set>
+#include <tuple>
 #include <unordered_map>
 #include <unordered_set>
 
@@ -22,7 +23,9 @@ struct PathState {
   int last_group = 0;
   // Asked for by the star gates since that group was unlocked.
   int stars = 0;
-  friend auto operator<=>(const PathState&, const PathState&) = default;
+  friend bool operator<(const PathState& a, const PathState& b) {
+    return std::tie(a.last_group, a.stars) < std::tie(b.last_group, b.stars);
+  }
 };
 
 using States = std::set<PathState>;
