@@ -43,7 +43,8 @@ void name_animations(NamedAssets& assets, Faults& faults) {
       }
     }
   } catch (const Error& error) {
-    faults.add(kAnimationsFile, error.what());
+    const std::string_view fault = error.what();
+    fault.starts_with(kAnimationsFile) ? faults.add_line(fault) : faults.add(kAnimationsFile, fault);
   }
 }
 
@@ -76,7 +77,7 @@ void check_fonts(Faults& faults) {
     try {
       engine().fonts.typeface(static_cast<Face>(face));
     } catch (const Error& error) {
-      faults.add("fonts", error.what());
+      faults.add_line(error.what());
     }
   }
 }

@@ -22,7 +22,7 @@ void check_story(NamedAssets& assets, Faults& faults) {
     check_story_messages(story, assets, faults);
     check_story_texts(story, faults);
   } catch (const runtime::Error& error) {
-    faults.add("plot", error.what());
+    faults.add_line(error.what());
   }
 }
 

@@ -15,7 +15,9 @@ void check_level_files(Faults& faults) {
         faults.add(file, "level " + id.to_string(), fault);
       }
     } catch (const runtime::Error& error) {
-      faults.add(file, "level " + id.to_string(), error.what());
+      std::string_view fault = error.what();
+      if (fault.starts_with(file + ": ")) fault.remove_prefix(file.size() + 2);
+      faults.add(file, "level " + id.to_string(), fault);
     }
   }
 }
