@@ -16,6 +16,9 @@ struct BoardCount {
   PerType<int> pieces;
   PerColor<int> colored;
   int link_groups = 0;
+  // A flask that goes after its first filling marks its dots once; any other fills again and again.
+  int flask_marks = 0;
+  bool has_lasting_flask = false;
 
   explicit BoardCount(const Grid<dots_cell>& grid) : link_groups(count_link_groups(grid)) {
     for (int i = 0; i < grid.size(); ++i) {
@@ -25,6 +28,10 @@ struct BoardCount {
         ++pieces[entry->type];
         const bool has_color = entry->type == dots_type::dot || entry->type == dots_type::key;
         if (has_color && entry->color_rule == ColorRule::fixed) ++colored[entry->color];
+        if (entry->type == dots_type::flask) {
+          flask_marks += entry->flag ? entry->number : 0;
+          has_lasting_flask = has_lasting_flask || !entry->flag;
+        }
       }
     }
   }
@@ -75,9 +82,9 @@ GoalSupply supply_of(goal_key goal, const Level& level, const BoardCount& board)
                                                   pile_on(pile_key::black_fire) || board.pieces[dots_type::bug] > 0 ||
                                                   board.pieces[dots_type::black_fire] > 0 ||
                                                   board.pieces[dots_type::black_fire_spawner] > 0};
-    // A charge bomb charges again after it fires, a flask marks dots and a bin drops letters again and again.
-    case goal_key::charge_bomb: return {0, board.pieces[dots_type::charge_bomb] > 0};
-    case goal_key::flask_dot: return {0, board.pieces[dots_type::flask] > 0};
+    case goal_key::charge_bomb: return {board.pieces[dots_type::charge_bomb]};
+    case goal_key::flask_dot: return {board.flask_marks, board.has_lasting_flask};
+    // A bin drops letters with every hit.
     case goal_key::bin_letter: return {0, board.pieces[dots_type::bin] > 0};
     case goal_key::link: return {board.link_groups};
     case goal_key::lock: return {board.pieces[dots_type::lock]};

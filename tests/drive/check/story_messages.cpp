@@ -99,6 +99,10 @@ void check_delivered(const PlotNode& node, std::string_view how, Faults& faults)
 
 void check_deliveries(const PlotDatabase& story, Faults& faults) {
   for (const services::DialogSlot& slot : services::kDialogSlots) {
+    if (!story.find(slot.encounter_tab, slot.encounter_id)) {
+      faults.add(dialog_file(slot.encounter_tab), fmt::format("{} {}", slot.encounter_tab, slot.encounter_id),
+                 "entering this node asks for a push, but the tab lacks it");
+    }
     const PlotNode* node = story.find(slot.tab_name, slot.msg_id);
     if (!node) {
       faults.add(dialog_file(slot.tab_name), fmt::format("{} {}", slot.tab_name, slot.msg_id),
