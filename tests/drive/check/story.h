@@ -5,6 +5,7 @@
 
 #include "drive/check/assets.h"
 #include "drive/check/faults.h"
+#include "story/chat_message.h"
 #include "story/plot_database.h"
 
 // The story's part of the content check, and what its files share.
@@ -14,6 +15,8 @@ std::string dialog_file(std::string_view tab_name);
 // "T_Michael 12".
 std::string node_place(const story::PlotNode& node);
 void add_fault(Faults& faults, const story::PlotNode& node, std::string_view fault);
+// What a part of a text shows, tested in the order in which the chat tests it.
+story::MessageKind part_kind(std::string_view text);
 
 // Where a topic jump leads; null when it names nothing.
 const story::PlotNode* jump_target(const story::PlotDatabase& story, const story::PlotNode& node);

@@ -22,15 +22,6 @@ constexpr std::size_t kMostAnswers = 2;
 // Against a loop, which is reported on its own.
 constexpr int kLongestLookBack = 1000;
 
-MessageKind part_kind(std::string_view text) {
-  if (story::message_text_get_empty(text)) return MessageKind::pause;
-  if (story::message_text_get_file(text)) return MessageKind::file;
-  if (story::message_text_get_video(text)) return MessageKind::video;
-  if (story::message_text_get_photo(text)) return MessageKind::photo;
-  if (story::message_text_get_group(text)) return MessageKind::group_notice;
-  return MessageKind::text;
-}
-
 bool is_character(std::string_view key) {
   const story::CharacterEntry* entry = story::characters_find(key);
   return entry && !key.starts_with("T_");
@@ -149,6 +140,15 @@ void name_pictures(const PlotNode& node, NamedAssets& assets, Faults& faults) {
 }
 
 }  // namespace
+
+MessageKind part_kind(std::string_view text) {
+  if (story::message_text_get_empty(text)) return MessageKind::pause;
+  if (story::message_text_get_file(text)) return MessageKind::file;
+  if (story::message_text_get_video(text)) return MessageKind::video;
+  if (story::message_text_get_photo(text)) return MessageKind::photo;
+  if (story::message_text_get_group(text)) return MessageKind::group_notice;
+  return MessageKind::text;
+}
 
 void check_story_messages(const PlotDatabase& story, NamedAssets& assets, Faults& faults) {
   for (const story::PlotTab& tab : story.tabs) {

@@ -32,15 +32,6 @@ void add_text_fault(Faults& faults, const TextSource& source, const PlotNode& no
   faults.add(source.file, node_place(node), fault);
 }
 
-MessageKind part_kind(std::string_view text) {
-  if (story::message_text_get_empty(text)) return MessageKind::pause;
-  if (story::message_text_get_file(text)) return MessageKind::file;
-  if (story::message_text_get_video(text)) return MessageKind::video;
-  if (story::message_text_get_photo(text)) return MessageKind::photo;
-  if (story::message_text_get_group(text)) return MessageKind::group_notice;
-  return MessageKind::text;
-}
-
 // What a part shows besides its words: its kind, and the name of its picture, file or pause.
 std::string part_shape(std::string_view text) {
   switch (part_kind(text)) {
