@@ -1,6 +1,7 @@
 #include <fmt/core.h>
 
 #include <algorithm>
+#include <regex>
 #include <set>
 #include <utility>
 
@@ -85,6 +86,11 @@ void check_part(const PlotNode& node, std::string_view part, const TextSource& s
   }
   if (part.starts_with('@') && !placeholders(part).empty()) {
     add_text_fault(faults, source, node, "a placeholder stands at the start of a part");
+  }
+  // Story texts never pass through the interface lookup, which would leave such markup standing.
+  static const std::regex kMarkup(R"(%[A-Za-z0-9_]+%|\{[0-9]+\})");
+  if (std::regex_search(part.begin(), part.end(), kMarkup)) {
+    add_text_fault(faults, source, node, "interface markup (%key% or {0}) in a story text");
   }
   const bool is_bold = kind == MessageKind::group_notice || kind == MessageKind::file;
   if (kind == MessageKind::text || is_bold) {
