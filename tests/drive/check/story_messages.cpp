@@ -50,6 +50,9 @@ void check_answers_after(const PlotNode& node, Faults& faults) {
     add_fault(faults, node, "answers and other nodes follow the message together");
   } else if (std::cmp_greater(answers, kMostAnswers)) {
     add_fault(faults, node, fmt::format("{} answers; at most {}", answers, kMostAnswers));
+  } else if (answers > 1 && story::message_is_pass(node)) {
+    // The story runs straight on to the first, which is offered alone.
+    add_fault(faults, node, "two answers after a node that only passes the story through");
   }
 }
 
