@@ -122,7 +122,8 @@ std::string kivra_csv_interface_process(std::string_view csv_file_name, int lang
   const auto column = static_cast<std::size_t>(language) + 1;
   std::vector<localisation::InterfaceRow> rows;
   for (std::size_t row = 0; row < file.rows(); ++row) {
-    localisation::InterfaceRow& entry = rows.emplace_back(file.text(kKeyColumn, row), file.text(column, row));
+    localisation::InterfaceRow& entry =
+        rows.emplace_back(localisation::InterfaceRow{file.text(kKeyColumn, row), file.text(column, row)});
     if (is_region_line(entry.name)) continue;
     if (!entry.name.empty()) file.need_columns(row, column + 1, fmt::format("the language {}", language));
     if (std::ranges::find(kKeysKeepingHash, entry.name) == kKeysKeepingHash.end()) {
