@@ -8,6 +8,7 @@
 
 #include "core/from_text.h"
 #include "core/strings.h"
+#include "platform/files.h"
 #include "runtime/diagnostics.h"
 #include "tools/dialogue/csv_reader.h"
 #include "tools/tool.h"
@@ -56,7 +57,7 @@ class TranslationFile {
   }
 
   [[noreturn]] void fail(std::size_t row, std::string_view fault) const {
-    throw runtime::Error(fmt::format("{}: row {}: {}", path_, row + 1, fault));
+    throw runtime::Error(fmt::format("{}: row {}: {}", platform::files().path_of(path_), row + 1, fault));
   }
 
  private:
