@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <ranges>
 
 #include "puzzle/board/colors.h"
 #include "puzzle/board/dot.h"
@@ -48,8 +49,8 @@ void Refill::run() {
   }
 
   // From the bottom right, so that each dot is coloured with those below it and to its right in view.
-  for (auto place = places_.rbegin(); place != places_.rend(); ++place) {
-    board_.create_piece({.color = dots_dot_generate_color(board_, *place)}, *place, Arrival::drop);
+  for (const auto& place : std::views::reverse(places_)) {
+    board_.create_piece({.color = dots_dot_generate_color(board_, place)}, place, Arrival::drop);
   }
 }
 
