@@ -1,7 +1,5 @@
 #include "messenger/chat/conversation.h"
 
-#include <ranges>
-
 #include "core/palette.h"
 #include "localisation/date_strings.h"
 #include "localisation/interface_text.h"
@@ -85,8 +83,9 @@ double Conversation::lay_out_bubble(PlacedBubble& placed, double top, bool is_la
 }
 
 const SenderGroup* Conversation::newest_group(bool of_player) const {
-  for (const SenderGroup& group : std::views::reverse(groups_)) {
-    if (group.is_player() == of_player) return &group;
+  // NOLINTNEXTLINE(modernize-loop-convert): clang-tidy 14 cannot parse the standard library's reversed views.
+  for (auto group = groups_.rbegin(); group != groups_.rend(); ++group) {
+    if (group->is_player() == of_player) return &*group;
   }
   return nullptr;
 }

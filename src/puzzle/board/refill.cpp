@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <ranges>
 
 #include "puzzle/board/colors.h"
 #include "puzzle/board/dot.h"
@@ -49,8 +48,9 @@ void Refill::run() {
   }
 
   // From the bottom right, so that each dot is coloured with those below it and to its right in view.
-  for (const auto& place : std::views::reverse(places_)) {
-    board_.create_piece({.color = dots_dot_generate_color(board_, place)}, place, Arrival::drop);
+  // NOLINTNEXTLINE(modernize-loop-convert): clang-tidy 14 cannot parse the standard library's reversed views.
+  for (auto place = places_.rbegin(); place != places_.rend(); ++place) {
+    board_.create_piece({.color = dots_dot_generate_color(board_, *place)}, *place, Arrival::drop);
   }
 }
 
