@@ -79,8 +79,10 @@ void o_dots_level_editor::create_value_controls() {
   c.left_2 = shell::ui_button_create({kValueMargin, second_y}, std::string(kArrowLeft));
   c.right_2 = shell::ui_button_create({}, std::string(kArrowRight));
   c.right_2->position = {right_aligned(*c.right_2, kValueMargin), second_y};
+  // Where the second pair of arrows would be, which a typed value never has: in the middle it would cover the
+  // chosen piece.
   c.input = shell::ui_text_button_create({}, "Value: ", "20");
-  c.input->position = {(view_size().x - c.input->size().x) / 2, second_y};
+  c.input->position = {right_aligned(*c.input, kValueMargin), second_y};
 }
 
 void o_dots_level_editor::step_visibility() {
@@ -99,6 +101,7 @@ void o_dots_level_editor::step_visibility() {
   c.left->visible = c.right->visible = is_main && !row.first_values.empty();
   c.left_2->visible = c.right_2->visible = is_main && row.second == SecondValue::listed;
   c.input->visible = is_main && row.second == SecondValue::typed;
+  c.input->position.x = right_aligned(*c.input, kValueMargin);
 }
 
 // At once, so that nothing of the editor shows in the frame in which a test level or the browser opens.
