@@ -11,10 +11,10 @@ using namespace puzzle;
 using namespace runtime;
 namespace {
 
-// From the left edge of the panel.
-constexpr double kPileX = 165;
-constexpr double kGoalX = 300;
-constexpr double kPercentX = 415;
+// From the left edge of the panel; wide enough for the longest toggle ("Change Color Dots") and four-digit values.
+constexpr double kPileX = 252;
+constexpr double kGoalX = 352;
+constexpr double kPercentX = 490;
 
 int whole(double value) { return static_cast<int>(std::lround(value)); }
 
@@ -50,8 +50,8 @@ void ConditionWidgets::create(double left) {
                                               std::string(spec.goal->default_text));
     }
     rows_.push_back(row);
-    place(0, 0, false);
   }
+  place(0, 0, false);
 }
 
 void ConditionWidgets::place(double top, double pitch, bool is_shown) {
