@@ -50,58 +50,58 @@ void o_dots_level_editor::create_commands() {
   using shell::ui_button_create;
   const double top = core::screen_shift_top() + kMargin;
   Commands& c = commands_;
-  c.test = ui_button_create({kMargin, top}, "Test");
-  c.conditions = ui_button_create({}, "Conditions");
-  c.conditions->position = {right_aligned(*c.conditions, kMargin), top};
-  c.resize = stack_under(ui_button_create({}, "Resize"), *c.conditions, 2 * kMargin);
-  c.clear_level = stack_under(ui_button_create({}, "Clear Level"), *c.resize, kMargin);
-  c.clear_level->is_long_press = true;
-  c.sprites = stack_under(ui_button_create({}, "Sprites"), *c.clear_level, kMargin);
-  c.animations = stack_under(ui_button_create({}, "Animations"), *c.sprites, kMargin);
-  c.gray = stack_under(shell::ui_radio_button_create({}, "Gray", false), *c.animations, kMargin);
-  c.delay = stack_under(shell::ui_radio_button_create({}, "Destroy delay", false), *c.gray, kMargin);
-  c.save = left_of(*c.resize, "Save");
-  c.load = left_of(*c.save, "Load");
-  c.import = left_of(*c.load, "Import");
-  c.back = ui_button_create({}, "Back");
-  c.back->position = {right_aligned(*c.back, kMargin), top};
-  c.flexible_ratio = ui_button_create({}, "Flexible Ratio Settings");
-  c.flexible_ratio->position = {(view_size().x - c.flexible_ratio->size().x) / 2, kMargin};
+  c.test_button = ui_button_create({kMargin, top}, "Test");
+  c.conditions_button = ui_button_create({}, "Conditions");
+  c.conditions_button->position = {right_aligned(*c.conditions_button, kMargin), top};
+  c.resize_button = stack_under(ui_button_create({}, "Resize"), *c.conditions_button, 2 * kMargin);
+  c.clear_level_button = stack_under(ui_button_create({}, "Clear Level"), *c.resize_button, kMargin);
+  c.clear_level_button->is_long_press = true;
+  c.sprites_button = stack_under(ui_button_create({}, "Sprites"), *c.clear_level_button, kMargin);
+  c.animations_button = stack_under(ui_button_create({}, "Animations"), *c.sprites_button, kMargin);
+  c.gray_mode_button = stack_under(shell::ui_radio_button_create({}, "Gray", false), *c.animations_button, kMargin);
+  c.delay_button = stack_under(shell::ui_radio_button_create({}, "Destroy delay", false), *c.gray_mode_button, kMargin);
+  c.save_button = left_of(*c.resize_button, "Save");
+  c.load_button = left_of(*c.save_button, "Load");
+  c.import_button = left_of(*c.load_button, "Import");
+  c.back_editor_button = ui_button_create({}, "Back");
+  c.back_editor_button->position = {right_aligned(*c.back_editor_button, kMargin), top};
+  c.flexible_ratio_setup_button = ui_button_create({}, "Flexible Ratio Settings");
+  c.flexible_ratio_setup_button->position = {(view_size().x - c.flexible_ratio_setup_button->size().x) / 2, kMargin};
 }
 
 void o_dots_level_editor::create_value_controls() {
   const double y = placement_.below_field_y();
   Commands& c = commands_;
-  c.left = shell::ui_button_create({kValueMargin, y}, std::string(kArrowLeft));
-  c.right = shell::ui_button_create({}, std::string(kArrowRight));
-  c.right->position = {right_aligned(*c.right, kValueMargin), y};
-  const double second_y = c.left->box().bottom() + kMargin;
-  c.left_2 = shell::ui_button_create({kValueMargin, second_y}, std::string(kArrowLeft));
-  c.right_2 = shell::ui_button_create({}, std::string(kArrowRight));
-  c.right_2->position = {right_aligned(*c.right_2, kValueMargin), second_y};
+  c.left_button = shell::ui_button_create({kValueMargin, y}, std::string(kArrowLeft));
+  c.right_button = shell::ui_button_create({}, std::string(kArrowRight));
+  c.right_button->position = {right_aligned(*c.right_button, kValueMargin), y};
+  const double second_y = c.left_button->box().bottom() + kMargin;
+  c.left_button_2 = shell::ui_button_create({kValueMargin, second_y}, std::string(kArrowLeft));
+  c.right_button_2 = shell::ui_button_create({}, std::string(kArrowRight));
+  c.right_button_2->position = {right_aligned(*c.right_button_2, kValueMargin), second_y};
   // Where the second pair of arrows would be, which a typed value never has: in the middle it would cover the
   // chosen piece.
-  c.input = shell::ui_text_button_create({}, "Value: ", "20");
-  c.input->position = {right_aligned(*c.input, kValueMargin), second_y};
+  c.input_button = shell::ui_text_button_create({}, "Value: ", "20");
+  c.input_button->position = {right_aligned(*c.input_button, kValueMargin), second_y};
 }
 
 void o_dots_level_editor::step_visibility() {
   const bool is_main = !is_hidden && screen_ == Screen::main;
   const bool is_panel = !is_hidden && screen_ != Screen::main;
   Commands& c = commands_;
-  c.test->visible = !is_hidden && (screen_ == Screen::main || screen_ == Screen::conditions);
-  for (shell::Widget* widget :
-       std::initializer_list<shell::Widget*>{&*c.sprites, &*c.animations, &*c.resize, &*c.save, &*c.load, &*c.import,
-                                             &*c.clear_level, &*c.conditions, &*c.gray, &*c.delay}) {
+  c.test_button->visible = !is_hidden && (screen_ == Screen::main || screen_ == Screen::conditions);
+  for (shell::Widget* widget : std::initializer_list<shell::Widget*>{
+           &*c.sprites_button, &*c.animations_button, &*c.resize_button, &*c.save_button, &*c.load_button,
+           &*c.import_button, &*c.clear_level_button, &*c.conditions_button, &*c.gray_mode_button, &*c.delay_button}) {
     widget->visible = is_main;
   }
-  c.flexible_ratio->visible = !is_hidden && screen_ == Screen::conditions;
-  c.back->visible = is_panel;
+  c.flexible_ratio_setup_button->visible = !is_hidden && screen_ == Screen::conditions;
+  c.back_editor_button->visible = is_panel;
   const palette_entry& row = chosen_row();
-  c.left->visible = c.right->visible = is_main && !row.first_values.empty();
-  c.left_2->visible = c.right_2->visible = is_main && row.second == SecondValue::listed;
-  c.input->visible = is_main && row.second == SecondValue::typed;
-  c.input->position.x = right_aligned(*c.input, kValueMargin);
+  c.left_button->visible = c.right_button->visible = is_main && !row.first_values.empty();
+  c.left_button_2->visible = c.right_button_2->visible = is_main && row.second == SecondValue::listed;
+  c.input_button->visible = is_main && row.second == SecondValue::typed;
+  c.input_button->position.x = right_aligned(*c.input_button, kValueMargin);
 }
 
 // At once, so that nothing of the editor shows in the frame in which a test level or the browser opens.
@@ -115,7 +115,7 @@ void o_dots_level_editor::hide() {
 void o_dots_level_editor::step_commands() {
   step_screen_commands();
   step_file_commands();
-  if (commands_.clear_level->is_clicked) clear_level();
+  if (commands_.clear_level_button->is_clicked) clear_level();
 }
 
 void o_dots_level_editor::step_screen_commands() {
@@ -125,30 +125,31 @@ void o_dots_level_editor::step_screen_commands() {
     scroll_ = 0;
     condition_scroll_ = 0;
   };
-  if (c.conditions->is_clicked) open(Screen::conditions);
-  if (c.back->is_clicked) open(screen_ == Screen::flexible_ratio ? Screen::conditions : Screen::main);
-  if (c.sprites->is_clicked) open(Screen::sprites);
-  if (c.animations->is_clicked) {
+  if (c.conditions_button->is_clicked) open(Screen::conditions);
+  if (c.back_editor_button->is_clicked) open(screen_ == Screen::flexible_ratio ? Screen::conditions : Screen::main);
+  if (c.sprites_button->is_clicked) open(Screen::sprites);
+  if (c.animations_button->is_clicked) {
     open(Screen::animations);
     animation_panel_->scroll = 0;
   }
-  if (c.flexible_ratio->is_clicked) open(Screen::flexible_ratio);
+  if (c.flexible_ratio_setup_button->is_clicked) open(Screen::flexible_ratio);
 }
 
 void o_dots_level_editor::step_file_commands() {
   Commands& c = commands_;
-  if (c.test->is_clicked) start_test();
+  if (c.test_button->is_clicked) start_test();
   if (is_hidden) return;
-  if (c.import->is_clicked) pending_.import_request = platform::dialogs().ask_text("Input save string", "");
-  if (c.save->is_clicked) pending_.name_request = platform::dialogs().ask_text("Input save name", level_name);
+  if (c.import_button->is_clicked) pending_.save_input = platform::dialogs().ask_text("Input save string", "");
+  if (c.save_button->is_clicked)
+    pending_.level_name_input = platform::dialogs().ask_text("Input save name", level_name);
   write_pending_save();
-  if (c.load->is_clicked) {
+  if (c.load_button->is_clicked) {
     open_browser();
     return;
   }
-  if (c.resize->is_clicked) {
-    pending_.width_request = platform::dialogs().ask_text("Width", std::to_string(grid_of_level_editor.width()));
-    pending_.height_request = platform::dialogs().ask_text("Height", std::to_string(grid_of_level_editor.height()));
+  if (c.resize_button->is_clicked) {
+    pending_.width_input = platform::dialogs().ask_text("Width", std::to_string(grid_of_level_editor.width()));
+    pending_.height_input = platform::dialogs().ask_text("Height", std::to_string(grid_of_level_editor.height()));
   }
   apply_pending_import();
 }
@@ -156,11 +157,13 @@ void o_dots_level_editor::step_file_commands() {
 void o_dots_level_editor::on_event(const platform::DialogAnswer& answer) {
   if (!answer.text) return;
   const std::string& text = *answer.text;
-  if (answer.id == pending_.import_request && !text.empty()) pending_.import_text = text;
-  if (answer.id == pending_.name_request && !text.empty()) pending_.save_name = text;
+  if (answer.id == pending_.save_input && !text.empty()) pending_.new_save_input = text;
+  if (answer.id == pending_.level_name_input && !text.empty()) pending_.new_level_name_input = text;
   // A text that is no number changes nothing.
-  if (answer.id == pending_.width_request) pending_.width = core::int_from_text(text).value_or(pending_.width);
-  if (answer.id == pending_.height_request) pending_.height = core::int_from_text(text).value_or(pending_.height);
+  if (answer.id == pending_.width_input)
+    pending_.new_level_width = core::int_from_text(text).value_or(pending_.new_level_width);
+  if (answer.id == pending_.height_input)
+    pending_.new_level_height = core::int_from_text(text).value_or(pending_.new_level_height);
 }
 
 void o_dots_level_editor::start_test() {
@@ -175,7 +178,7 @@ void o_dots_level_editor::start_test() {
   is_testing_from_main_ = screen_ == Screen::main;
   hide();
   dots_test_play(std::move(level), {.on_exit = {*this, &o_dots_level_editor::end_test},
-                                    .is_delayed_destroy_enabled = commands_.delay->is_true});
+                                    .is_delayed_destroy_enabled = commands_.delay_button->is_true});
 }
 
 void o_dots_level_editor::end_test() {
@@ -187,8 +190,8 @@ void o_dots_level_editor::end_test() {
 
 // The level is checked before its file is touched, and a failed write keeps the old file.
 void o_dots_level_editor::write_pending_save() {
-  if (pending_.save_name.empty()) return;
-  const std::string name = std::exchange(pending_.save_name, {});
+  if (pending_.new_level_name_input.empty()) return;
+  const std::string name = std::exchange(pending_.new_level_name_input, {});
   try {
     check_level_name(name);
     const std::string text = level_text();
@@ -201,8 +204,8 @@ void o_dots_level_editor::write_pending_save() {
 }
 
 void o_dots_level_editor::apply_pending_import() {
-  if (pending_.import_text.empty()) return;
-  const std::string text = std::exchange(pending_.import_text, {});
+  if (pending_.new_save_input.empty()) return;
+  const std::string text = std::exchange(pending_.new_save_input, {});
   try {
     apply_level(dots_level_load(text, "the imported text"));
   } catch (const Error& error) {
@@ -214,9 +217,9 @@ void o_dots_level_editor::apply_pending_import() {
 }
 
 void o_dots_level_editor::apply_pending_resize() {
-  if (pending_.width < 1 || pending_.height < 1) return;
-  const int width = std::min(std::exchange(pending_.width, -1), kMaxLevelSide);
-  const int height = std::min(std::exchange(pending_.height, -1), kMaxLevelSide);
+  if (pending_.new_level_width < 1 || pending_.new_level_height < 1) return;
+  const int width = std::min(std::exchange(pending_.new_level_width, -1), kMaxLevelSide);
+  const int height = std::min(std::exchange(pending_.new_level_height, -1), kMaxLevelSide);
   Grid<dots_cell> resized(width, height);
   for (int x = 0; x < width; ++x) {
     for (int y = 0; y < height; ++y) {

@@ -72,7 +72,7 @@ void o_dots_level_editor::on_create() {
   step_visibility();
 }
 
-bool o_dots_level_editor::is_gray() const { return commands_.gray && commands_.gray->is_true; }
+bool o_dots_level_editor::is_gray() const { return commands_.gray_mode_button && commands_.gray_mode_button->is_true; }
 
 const palette_entry& o_dots_level_editor::chosen_row() const { return objects_array()[chosen_object_index_]; }
 
@@ -158,9 +158,10 @@ void o_dots_level_editor::step_values() {
     value = values[index];
   };
   const palette_entry& row = chosen_row();
-  cycle(chosen_object_property_index_, *commands_.left, *commands_.right, row.first_values, brush_.first);
-  cycle(chosen_object_property_two_index_, *commands_.left_2, *commands_.right_2, row.second_values, brush_.second);
-  if (row.second == SecondValue::typed) brush_.second = static_cast<int>(field_number(commands_.input->text));
+  cycle(chosen_object_property_index_, *commands_.left_button, *commands_.right_button, row.first_values, brush_.first);
+  cycle(chosen_object_property_two_index_, *commands_.left_button_2, *commands_.right_button_2, row.second_values,
+        brush_.second);
+  if (row.second == SecondValue::typed) brush_.second = static_cast<int>(field_number(commands_.input_button->text));
 }
 
 void o_dots_level_editor::step_painting() {

@@ -50,19 +50,20 @@ class o_dots_level_editor : public runtime::Object, public runtime::Listener<pla
 
  private:
   struct Commands {
-    runtime::Ref<shell::o_button> test, conditions, resize, clear_level, sprites, animations, save, load, import, back,
-        flexible_ratio;
-    runtime::Ref<shell::o_radio_button> gray, delay;
-    runtime::Ref<shell::o_button> left, right, left_2, right_2;
-    runtime::Ref<shell::o_text_button> input;
+    runtime::Ref<shell::o_button> test_button, conditions_button, resize_button, clear_level_button, sprites_button,
+        animations_button, save_button, load_button, import_button, back_editor_button, flexible_ratio_setup_button;
+    runtime::Ref<shell::o_radio_button> gray_mode_button, delay_button;
+    runtime::Ref<shell::o_button> left_button, right_button, left_button_2, right_button_2;
+    runtime::Ref<shell::o_text_button> input_button;
   };
+
   // Answers of the dialogs, waiting until the editor shows.
   struct Pending {
-    std::optional<platform::DialogId> import_request, name_request, width_request, height_request;
-    std::string import_text;
-    std::string save_name;
-    int width = -1;
-    int height = -1;
+    std::optional<platform::DialogId> save_input, level_name_input, width_input, height_input;
+    std::string new_save_input;
+    std::string new_level_name_input;
+    int new_level_width = -1;
+    int new_level_height = -1;
   };
 
   void on_create() override;

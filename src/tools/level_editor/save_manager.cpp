@@ -58,7 +58,7 @@ void o_dots_save_manager::on_create() {
 
 void o_dots_save_manager::read_files() {
   for (LevelFile& file : list_level_files()) {
-    Entry entry{.file = std::move(file)};
+    level_file_entry entry{.file = std::move(file)};
     try {
       entry.save = read_level_text(entry.file.file_name);
       entry.level = dots_level_load(entry.save, entry.file.file_name);
@@ -77,7 +77,7 @@ void o_dots_save_manager::read_files() {
 }
 
 void o_dots_save_manager::on_destroy() {
-  for (const Entry& entry : list_of_saves_) {
+  for (const level_file_entry& entry : list_of_saves_) {
     entry.load_button.destroy();
     entry.delete_button.destroy();
     entry.export_button.destroy();
@@ -110,7 +110,7 @@ void o_dots_save_manager::on_step() {
 
 bool o_dots_save_manager::step_row(int index) {
   const int entry_index = list_of_saves_filtered_[index];
-  const Entry& entry = list_of_saves_[entry_index];
+  const level_file_entry& entry = list_of_saves_[entry_index];
   const double top = row_top(index);
   const bool is_shown = top > kHighestRowTop && top < view_size().y;
   for (const auto* button : {&entry.load_button, &entry.delete_button, &entry.export_button}) {
@@ -142,7 +142,7 @@ void o_dots_save_manager::filter(const std::string& search) {
   search_text_ = search;
   list_of_saves_filtered_.clear();
   for (int i = 0; i < std::ssize(list_of_saves_); ++i) {
-    const Entry& entry = list_of_saves_[i];
+    const level_file_entry& entry = list_of_saves_[i];
     for (const auto* button : {&entry.load_button, &entry.delete_button, &entry.export_button}) {
       (*button)->visible = false;
     }
@@ -161,7 +161,7 @@ void o_dots_save_manager::step_scroll_bar() {
   scroll_ = (at.y - save_region_y_) / save_region_height_ * scroll_range();
 }
 
-void o_dots_save_manager::load(const Entry& entry) {
+void o_dots_save_manager::load(const level_file_entry& entry) {
   editor_->apply_level(entry.level);
   editor_->level_name = entry.file.name;
   editor_->level_save_time = entry.level.save_time.empty() ? "unknown time" : entry.level.save_time;
@@ -170,7 +170,7 @@ void o_dots_save_manager::load(const Entry& entry) {
 
 // The file of the row itself goes, by the path that it was read from; a row whose file stays, stays.
 void o_dots_save_manager::remove(int index) {
-  const Entry& entry = list_of_saves_[index];
+  const level_file_entry& entry = list_of_saves_[index];
   try {
     delete_level_file(entry.file);
   } catch (const Error& error) {
@@ -207,7 +207,7 @@ void o_dots_save_manager::on_draw() {
   draw_text(search_text_, {view_size().x / 2, 10}, {.font = core::f_widget, .color = kGray, .anchor = Anchor::top});
 }
 
-void o_dots_save_manager::draw_row(const Entry& entry, double top) const {
+void o_dots_save_manager::draw_row(const level_file_entry& entry, double top) const {
   draw_surface(entry.sprite, {kPreviewX, top});
   const TextStyle small{.font = core::f_widget, .wrap = view_size().x - kTextX + 10, .scale = kTextScale};
   const std::string text = browser_row_text(entry.level);

@@ -28,7 +28,7 @@ class o_dots_save_manager : public runtime::Object {
  public:
   explicit o_dots_save_manager(o_dots_level_editor& editor) : editor_(editor) {}
 
-  struct Entry {
+  struct level_file_entry {
     LevelFile file;
     // The file's first line.
     std::string save;
@@ -37,7 +37,7 @@ class o_dots_save_manager : public runtime::Object {
     runtime::Ref<shell::o_button> load_button, delete_button, export_button;
   };
 
-  const std::vector<Entry>& entries() const { return list_of_saves_; }
+  const std::vector<level_file_entry>& entries() const { return list_of_saves_; }
 
  private:
   void on_create() override;
@@ -55,13 +55,13 @@ class o_dots_save_manager : public runtime::Object {
   void step_search();
   void filter(const std::string& search);
   void step_scroll_bar();
-  void load(const Entry& entry);
+  void load(const level_file_entry& entry);
   void remove(int index);
   void close();
-  void draw_row(const Entry& entry, double top) const;
+  void draw_row(const level_file_entry& entry, double top) const;
 
   runtime::Ref<o_dots_level_editor> editor_;
-  std::vector<Entry> list_of_saves_;
+  std::vector<level_file_entry> list_of_saves_;
   // Indexes into list_of_saves_.
   std::vector<int> list_of_saves_filtered_;
   double scroll_ = 0;
