@@ -6,6 +6,7 @@
 #include "runtime/diagnostics.h"
 #include "runtime/json.h"
 #include "support/test_game.h"
+#include "tools/level_editor/level_folder.h"
 
 namespace tools {
 namespace {
@@ -70,6 +71,20 @@ TEST_F(BatchTools, TheTurnsTableHasALineForEachLevelAndMinusOneWithoutABudget) {
   const std::string table = read_save("quendrel_levels_turns_number.csv");
   EXPECT_NE(table.find("\nquendrel_zz.1.save;25;\nquendrel_zz.2.save;-1;\n"), std::string::npos) << table;
   EXPECT_NE(table.find("quendrel_1.1.save;"), std::string::npos);
+}
+
+TEST_F(BatchTools, LevelFilesGoByTheCodesOfTheirNames) {
+  write_data(level_file_name("abc"), "");
+  write_data(level_file_name("Abc"), "");
+  write_data("levels/other_file.save", "");
+  std::vector<std::string> names;
+  for (const LevelFile& file : list_level_files()) {
+    if (file.name == "10.1" || file.name == "2.1" || file.name.ends_with("bc") ||
+        file.name.find("other") != std::string::npos) {
+      names.push_back(file.name);
+    }
+  }
+  EXPECT_EQ(names, (std::vector<std::string>{"10.1", "2.1", "Abc", "abc"}));
 }
 
 }  // namespace
