@@ -41,7 +41,9 @@ save_in_editor() {
 
 start
 repeat_until '[[ -f $folder/save/chat.quendrel_save ]]' 'click 210 400'
-repeat_until 'grep -q "\"sound\":0" "$folder/save/settings"' 'click 378 720; click 210 97'
+# The main save appears while the logo still slides away, and a tap then could open the first chat.
+sleep 5
+repeat_until 'grep -q "\"sound\":0" "$folder/save/settings"' 'click 378 720; sleep 1.5; click 210 97; sleep 1'
 close
 
 mkdir -p "$folder/data"
