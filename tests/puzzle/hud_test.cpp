@@ -65,6 +65,12 @@ TEST_F(Panels, TheSpritePanelCyclesThePaletteAndSoundsWhileItShows) {
   EXPECT_FALSE(panel.visible);
   game->wait();
   EXPECT_TRUE(game->texts().empty());
+
+  panel.is_back_offered = false;
+  panel.visible = true;
+  game->wait(2);
+  EXPECT_TRUE(game->has_text("Color: 0"));
+  EXPECT_FALSE(game->has_text("Back")) << "an owner with its own way back";
   panel.destroy();
   EXPECT_FALSE(exists<shell::Widget>());
 }

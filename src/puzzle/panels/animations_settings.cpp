@@ -34,7 +34,7 @@ void o_dots_animations_settings::on_create() {
       top += kRowHeight;
     }
   }
-  back_button_ = add_back_button();
+  add_back_button();
 }
 
 void o_dots_animations_settings::on_drag(const Drag& drag) {
@@ -43,7 +43,7 @@ void o_dots_animations_settings::on_drag(const Drag& drag) {
 
 void o_dots_animations_settings::on_step() {
   if (!visible) return;
-  if (back_button_->is_clicked) visible = false;
+  step_back_button();
   scroll += kPanelWheelSpeed * pointer().wheel;
   for (const Row& row : rows_) {
     int& variant = row.record->sprite_variant;

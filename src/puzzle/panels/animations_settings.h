@@ -26,7 +26,6 @@ class o_dots_animations_settings : public DeveloperPanel {
   void on_draw() override;
 
   std::vector<Row> rows_;
-  runtime::Ref<shell::o_button> back_button_;
 };
 
 }  // namespace puzzle

@@ -11,15 +11,20 @@ shell::o_button& DeveloperPanel::add_button(runtime::Vec2 position, std::string 
   return button;
 }
 
-shell::o_button& DeveloperPanel::add_back_button() {
+void DeveloperPanel::add_back_button() {
   constexpr double kFromRight = 120;
   constexpr double kBelowTop = 70;
-  return add_button({core::view_w() - kFromRight, core::screen_shift_top() + kBelowTop}, "Back");
+  back_button_ = add_button({core::view_w() - kFromRight, core::screen_shift_top() + kBelowTop}, "Back");
+}
+
+void DeveloperPanel::step_back_button() {
+  if (back_button_ && back_button_->is_clicked) visible = false;
 }
 
 void DeveloperPanel::on_end_step() {
   const bool is_shown = visible && is_serving_buttons();
   for (const auto& button : buttons_) button->visible = is_shown;
+  if (back_button_) back_button_->visible = is_shown && is_back_offered;
 }
 
 void DeveloperPanel::on_destroy() {

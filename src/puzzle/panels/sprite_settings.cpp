@@ -47,7 +47,7 @@ void o_dots_sprite_settings::on_create() {
     sprite_rows_.push_back({&entry, {entry.sprite}, 0, add_button({kGap, 0}, std::string(entry.label))});
   }
   color_variant_button_ = add_button({kPaletteX, sprites_region_y_}, palette_label());
-  back_button_ = add_back_button();
+  add_back_button();
   if (is_debug) {
     for (const core::Sfx entry : first_enumerators<core::Sfx, core::kSfxCount>()) {
       if (core::sound_arr_variants(entry).size() >= 2) sounds_.push_back({entry, add_button({0, 0}, "")});
@@ -63,7 +63,7 @@ void o_dots_sprite_settings::on_drag(const Drag& drag) { scroll += drag.delta.y;
 
 void o_dots_sprite_settings::on_step() {
   if (!core::debug_is_debug_mode()) return;
-  if (back_button_->is_clicked) visible = false;
+  step_back_button();
   step_sprite_rows();
   if (color_variant_button_->is_clicked) {
     int& variant = dots_palette().color_variant;

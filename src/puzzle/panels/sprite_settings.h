@@ -44,7 +44,6 @@ class o_dots_sprite_settings : public DeveloperPanel {
   double scroll_lerp_ = 0;
   std::vector<SpriteRow> sprite_rows_;
   runtime::Ref<shell::o_button> color_variant_button_;
-  runtime::Ref<shell::o_button> back_button_;
   std::vector<SoundRow> sounds_;
 };
 
