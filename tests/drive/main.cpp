@@ -5,6 +5,7 @@
 
 #include "app/boot.h"
 #include "app/command_line.h"
+#include "drive/check/check.h"
 #include "drive/levels.h"
 #include "drive/script.h"
 #include "support/temp_folder.h"
@@ -51,6 +52,15 @@ void add_levels(CLI::App& command_line, const Arguments& arguments) {
   command->callback([&arguments, request] { drive::play_levels(arguments.options, *request, std::cout); });
 }
 
+void add_check(CLI::App& command_line, const Arguments& arguments) {
+  const auto request = std::make_shared<drive::CheckRequest>();
+  auto* command = command_line.add_subcommand("check", "Check all content: story, text tables, levels and assets");
+  command->add_option("--code", request->code_folder, "Also check the sprites and sounds that this source names")
+      ->check(CLI::ExistingDirectory)
+      ->type_name("DIR");
+  command->callback([&arguments, request] { drive::check_content(arguments.options, *request, std::cout); });
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -64,5 +74,6 @@ int main(int argc, char** argv) {
   add_options(command_line, arguments);
   add_script(command_line, arguments);
   add_levels(command_line, arguments);
+  add_check(command_line, arguments);
   return app::run_command_line(command_line, argc, argv);
 }
