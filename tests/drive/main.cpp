@@ -7,6 +7,7 @@
 #include "app/command_line.h"
 #include "drive/check/check.h"
 #include "drive/levels.h"
+#include "drive/monkey/command.h"
 #include "drive/script.h"
 #include "support/temp_folder.h"
 
@@ -75,5 +76,6 @@ int main(int argc, char** argv) {
   add_script(command_line, arguments);
   add_levels(command_line, arguments);
   add_check(command_line, arguments);
+  drive::add_monkey_command(command_line, arguments.options);
   return app::run_command_line(command_line, argc, argv);
 }

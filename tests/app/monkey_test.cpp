@@ -1,0 +1,58 @@
+#include "drive/monkey/monkey.h"
+
+#include <gmock/gmock.h>
+
+#include <sstream>
+
+#include "app/boot.h"
+#include "core/wallet.h"
+#include "platform/files.h"
+#include "runtime/diagnostics.h"
+#include "support/temp_folder.h"
+
+namespace drive {
+namespace {
+
+using testing::HasSubstr;
+using testing::ThrowsMessage;
+
+// What the monkey printed after its run on a new save.
+std::string monkey_run(const MonkeyRequest& request, const support::Session::Boot& boot, platform::Device device = {}) {
+  const support::TempFolder save;
+  std::ostringstream out;
+  run_monkey({{.save_dir = save.path(), .device = device, .seed = 3}}, request, out, boot);
+  return out.str();
+}
+
+TEST(Monkey, PlaysTheGameOnEachDeviceAndKillsItOften) {
+  for (const auto system : {platform::System::desktop, platform::System::android, platform::System::ios}) {
+    EXPECT_THAT(monkey_run({.frames = 3000, .frames_between_kills = 400}, app::boot_game, {.system = system}),
+                testing::ContainsRegex("^monkey: 3[0-9]{3} frames"));
+  }
+}
+
+// The monkey's own faults, each made by a boot that does something wrong.
+TEST(Monkey, FailsOnAStuckScreenABadSaveAndLostCoins) {
+  const struct {
+    MonkeyRequest request;
+    support::Session::Boot boot;
+    const char* failure;
+  } cases[] = {
+      {{.frames = 40'000, .frames_between_kills = 0}, [] {}, "the screen has not answered for 15"},
+      {{.frames = 100}, [] { platform::files().write("note", "[30]"); }, "note: the save file is not one JSON object"},
+      {{.frames = 100}, [] { platform::files().write("player", "{"); }, "the game found a damaged save file"},
+      {{.frames = 3000, .frames_between_kills = 500},
+       [] {
+         app::boot_game();
+         core::player_coins_change(-1);
+       },
+       "the restart took away what was saved: 29 coins and 0 stars before, 28 and 0 after"},
+  };
+  for (const auto& fault : cases) {
+    EXPECT_THAT([&] { monkey_run(fault.request, fault.boot); },
+                ThrowsMessage<runtime::Error>(HasSubstr(fault.failure)));
+  }
+}
+
+}  // namespace
+}  // namespace drive
