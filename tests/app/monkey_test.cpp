@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 
 #include <sstream>
+#include <utility>
 
 #include "app/boot.h"
 #include "core/wallet.h"
@@ -20,7 +21,7 @@ using testing::ThrowsMessage;
 std::string monkey_run(const MonkeyRequest& request, const support::Session::Boot& boot, platform::Device device = {}) {
   const support::TempFolder save;
   std::ostringstream out;
-  run_monkey({{.save_dir = save.path(), .device = device, .seed = 3}}, request, out, boot);
+  run_monkey({{.save_dir = save.path(), .device = std::move(device), .seed = 3}}, request, out, boot);
   return out.str();
 }
 
