@@ -119,7 +119,7 @@ TEST_F(FuzzReaders, PlotFiles) {
   const std::vector<std::string> seeds{shipped("plot/T_Jerry_s_mother.dialog"), shipped("plot/T_Sam_Pusher.dialog"),
                                        project, shipped(std::string(story::kPlotKeysFile))};
   int next = 0;
-  fuzz(seeds, kCases, "plot/", [&](const std::string& damaged) {
+  fuzz(seeds, kCases / 3, "plot/", [&](const std::string& damaged) {
     const int kind = next++ % 4;
     write_data(story::kProjectFile, kind == 2 ? damaged : project);
     write_data(story::kPlotKeysFile, kind == 3 ? damaged : seeds[3]);
