@@ -9,6 +9,7 @@
 #include "core/wallet.h"
 #include "platform/files.h"
 #include "runtime/diagnostics.h"
+#include "runtime/world.h"
 #include "support/temp_folder.h"
 
 namespace drive {
@@ -32,14 +33,28 @@ TEST(Monkey, PlaysTheGameOnEachDeviceAndKillsItOften) {
   }
 }
 
+// A game that breaks after a while of play.
+class o_time_bomb : public runtime::Object {
+  void on_step() override {
+    if (++steps_ == 1000) throw runtime::Error("the bomb went off");
+  }
+  int steps_ = 0;
+};
+
 // The monkey's own faults, each made by a boot that does something wrong.
-TEST(Monkey, FailsOnAStuckScreenABadSaveAndLostCoins) {
+TEST(Monkey, FailsOnACrashAStuckScreenABadSaveAndLostCoins) {
   const struct {
     MonkeyRequest request;
     support::Session::Boot boot;
     const char* failure;
   } cases[] = {
       {{.frames = 40'000, .frames_between_kills = 0}, [] {}, "the screen has not answered for 15"},
+      {{.frames = 5000, .frames_between_kills = 0},
+       [] {
+         app::boot_game();
+         runtime::create<o_time_bomb>(0);
+       },
+       "of it: the bomb went off\nthe last deeds:\n  "},
       {{.frames = 100}, [] { platform::files().write("note", "[30]"); }, "note: the save file is not one JSON object"},
       {{.frames = 100}, [] { platform::files().write("player", "{"); }, "the game found a damaged save file"},
       {{.frames = 3000, .frames_between_kills = 500},
