@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "localisation/interface_text.h"
+#include "platform/config.h"
 #include "platform/platform.h"
 #include "runtime/engine.h"
 #include "runtime/input.h"
@@ -38,8 +39,21 @@ const std::array kKeys{Key::backspace,
                        runtime::letter_key('T'),
                        runtime::letter_key('A')};
 
-const std::array<std::string, 9> kAnswers{
-    "", "Alex", "0000", "*#06#", "12345678901234567890", "Ünïcødé ✓", "\b\b", "quendrel", std::string(300, 'x')};
+// Besides names and junk, the forms of the developers' prompts on the dial pad.
+const std::array<std::string, 14> kAnswers{"",
+                                           "Alex",
+                                           "0000",
+                                           "*#06#",
+                                           "12345678901234567890",
+                                           "Ünïcødé ✓",
+                                           "\b\b",
+                                           "quendrel",
+                                           std::string(300, 'x'),
+                                           "T_Michael,1",
+                                           "T_Nobody,99999999999",
+                                           "T_Michael,",
+                                           "0-5",
+                                           "-3"};
 
 const std::array<std::string, 7> kLinks{"quendrel://phone",
                                         "quendrel://promo_",
@@ -155,8 +169,17 @@ std::string Hands::hold_win_key() {
   return fmt::format("hold W for {}", frames);
 }
 
+// Sometimes one of the configured service codes.
 std::string Hands::type() {
-  const std::string& answer = one_of(kAnswers);
+  const platform::ServiceCodes& codes = platform::config().service_codes;
+  const std::array<std::string, 7> code_answers{codes.dump_save,
+                                                codes.toggle_debug_mode,
+                                                codes.special_offer_1,
+                                                codes.restore_last_snapshot,
+                                                codes.restore_backup_snapshot,
+                                                codes.delete_snapshots,
+                                                codes.problem_report};
+  const std::string& answer = number(0, 3) == 0 ? one_of(code_answers) : one_of(kAnswers);
   if (!game_.type(answer)) return tap_text();
   return "type " + answer;
 }
