@@ -1,0 +1,168 @@
+#include <algorithm>
+
+#include "fixture_story.h"
+#include "messenger/chat/bubble.h"
+#include "messenger/list/chat_room.h"
+#include "messenger/rooms/chat_save.h"
+#include "messenger/rooms/delivery.h"
+#include "runtime/input.h"
+#include "runtime/world.h"
+#include "shell/ports.h"
+#include "story/gates.h"
+#include "story/pending_chat.h"
+#include "story/reputation.h"
+#include "story/wait.h"
+
+namespace app {
+namespace {
+
+using namespace runtime;
+using story::FullId;
+
+constexpr std::string_view kStart = "T_Michael";
+constexpr int kTimeDelay = 11;
+constexpr int kStarsGate = 6;
+constexpr int kTopicStart = 3;
+
+class Story : public FixtureStory {
+ protected:
+  void open(std::string_view tab) {
+    shell::ports().open_chat(std::string(tab));
+    game->wait(kSlideFrames);
+  }
+  void leave() {
+    game->key(Key::backspace);
+    game->wait(kSlideFrames);
+  }
+  static messenger::ChatRecord record_of(std::string_view tab) {
+    for (messenger::ChatRecord& record : messenger::chat_records_load()) {
+      if (record.tab == tab) return record;
+    }
+    return {};
+  }
+};
+
+TEST_F(Story, AMessageChangesReputationOnceHoweverOftenItsChatIsReopened) {
+  add_tab(kStart,
+          {message(1, "Michael", "Hello"), node(2, kTopicStart, R"("topic_start": {"tab_id": 2, "name": "w"})"),
+           message(3, "Michael", "One\\n---\\nTwo\\n---\\nThree", 1), message(4, "Player", "Fine")},
+          {link(1, 3), link(3, 4), link(4, 2)});
+  add_tab("T_Wife", {message(1, "Wife", "Where\\n---\\nare\\n---\\nyou", -1, "w")}, {});
+  launch();
+  const double michael = story::reputation_get("Michael");
+  const double wife = story::reputation_get("Wife");
+
+  // Left inside the node, and on it once it is shown whole.
+  open(kStart);
+  for (const std::string_view text : {"Two", "Three"}) {
+    ASSERT_TRUE(game->wait_text(text));
+    leave();
+    open(kStart);
+  }
+  ASSERT_TRUE(game->wait_text("Fine"));
+  EXPECT_EQ(story::reputation_get("Michael"), michael + 1);
+
+  // The delivered part changes it; the parts after it, typed when the chat is opened, do not again.
+  ASSERT_TRUE(game->tap_text("Fine"));
+  ASSERT_TRUE(game->wait_until([] { return messenger::chat_room_is_exist("T_Wife"); }));
+  leave();
+  EXPECT_EQ(story::reputation_get("Wife"), wife - 1);
+  open("T_Wife");
+  ASSERT_TRUE(game->wait_text("are"));
+  leave();
+  open("T_Wife");
+  ASSERT_TRUE(game->wait_text("you"));
+  leave();
+  open("T_Wife");
+  game->wait(kSlideFrames);
+  EXPECT_EQ(story::reputation_get("Wife"), wife - 1);
+  EXPECT_EQ(story::reputation_get("Michael"), michael + 1);
+}
+
+TEST_F(Story, ASecondWaitOrGateInAChainKeepsItsRecord) {
+  add_tab(kStart,
+          {message(1, "Michael", "Hello"), node(2, kTimeDelay, R"("time_delay_value": 20)"),
+           node(3, kTimeDelay, R"("time_delay_value": 30)"), node(4, kStarsGate, R"("stars_count": 3)"),
+           node(5, kStarsGate, R"("stars_count": 4)"), message(6, "Michael", "At last")},
+          chain(1, 6));
+  launch();
+  const auto waiting_at = [] {
+    const std::optional<story::MessageTimer>& timer = story::message_timer();
+    return timer ? timer->pending_message.id : -1;
+  };
+  story::plot_blocker_collected_stars_set(3);
+  open(kStart);
+  ASSERT_TRUE(game->wait_until([&] { return waiting_at() == 2; }));
+  game->skip(21);
+  ASSERT_TRUE(game->wait_until([&] { return waiting_at() == 3; }));
+  game->skip(31);
+
+  // The first gate opens at once with the stars there are; the second waits for its own.
+  ASSERT_TRUE(game->wait_until([] { return story::gates().pending_plot_blocker_stars.has_value(); }));
+  EXPECT_FALSE(story::message_timer());
+  EXPECT_EQ(story::gates().pending_plot_blocker_stars->id, 5);
+  EXPECT_EQ(story::gates().collected_stars_goal, 4);
+  EXPECT_EQ(story::gates().collected_stars, 0);
+  story::plot_blocker_collected_stars_set(4);
+  EXPECT_TRUE(game->wait_text("At last"));
+  EXPECT_FALSE(story::gates().pending_plot_blocker_stars);
+}
+
+TEST_F(Story, APendingChatSurvivesOtherDeliveriesAndTheStartChatStays) {
+  add_tab(kStart, {message(1, "Michael", "Hello")}, {});
+  for (const std::string_view tab : {"T_Wife", "T_Alison", "T_Unknown"}) {
+    add_tab(tab, {message(1, "Wife", "Hi from " + std::string(tab))}, {});
+  }
+  launch();
+  story::chat_set_pending_chat("T_Wife", {1, 0});
+  story::chat_set_pending_chat("T_Alison", {1, 0});
+  EXPECT_TRUE(messenger::chat_room_is_exist("T_Wife"));
+
+  // As a new contact does, before the start chat has been saved once.
+  messenger::chat_room_add("T_Unknown", {1, 0});
+  ASSERT_TRUE(story::new_pending_chat());
+  EXPECT_EQ(story::new_pending_chat()->tab_name, "T_Alison");
+  const auto rows = messenger::chat_rooms_load();
+  EXPECT_TRUE(std::ranges::any_of(rows, [](const auto& row) { return row.record.tab == kStart; }));
+
+  relaunch(boot_game);
+  game->wait(10);
+  ASSERT_TRUE(story::new_pending_chat());
+  EXPECT_TRUE(game->wait_until([] { return messenger::chat_room_is_exist("T_Alison"); }));
+  EXPECT_FALSE(story::new_pending_chat());
+}
+
+TEST_F(Story, APauseInsideAMessageIsNeitherCountedNorShownAsABubble) {
+  add_tab(kStart, {message(1, "Michael", "Hello"), message(2, "Michael", "Wait\\n---\\nEMPTY:1\\n---\\nThere")},
+          chain(1, 2));
+  launch();
+  // Killed while the pause plays.
+  open(kStart);
+  ASSERT_TRUE(game->wait_text("Wait"));
+  game->wait(2);
+  EXPECT_EQ(record_of(kStart).messages.back(), (FullId{2, 1}));
+  relaunch(boot_game);
+  game->wait(10);
+
+  open(kStart);
+  ASSERT_TRUE(game->wait_text("There"));
+  game->wait(kSlideFrames);
+  EXPECT_EQ(record_of(kStart).messages.back(), (FullId{2}));
+  EXPECT_EQ(count<messenger::o_chat_message>(), 3);
+  leave();
+  open(kStart);
+  EXPECT_EQ(count<messenger::o_chat_message>(), 3);
+}
+
+TEST_F(Story, AChatWhoseSavedNodeIsGoneGoesOnFromItsNewestNodeThatIsLeft) {
+  add_tab(kStart, {message(1, "Michael", "Hello"), message(2, "Michael", "Still here"), message(3, "Michael", "On")},
+          chain(1, 3));
+  write_save(core::kMainSaveFile, R"({"plot": [{"tab": "T_Michael", "track": 40, "messages": [1, 2, 40]}]})");
+  launch();
+  open(kStart);
+  EXPECT_TRUE(game->wait_text("On"));
+  EXPECT_TRUE(game->has_text("Still here"));
+}
+
+}  // namespace
+}  // namespace app
