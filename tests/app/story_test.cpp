@@ -23,6 +23,7 @@ constexpr std::string_view kStart = "T_Michael";
 constexpr int kTimeDelay = 11;
 constexpr int kStarsGate = 6;
 constexpr int kTopicStart = 3;
+constexpr int kDelay = 10;
 
 class Story : public FixtureStory {
  protected:
@@ -106,6 +107,31 @@ TEST_F(Story, ASecondWaitOrGateInAChainKeepsItsRecord) {
   story::plot_blocker_collected_stars_set(4);
   EXPECT_TRUE(game->wait_text("At last"));
   EXPECT_FALSE(story::gates().pending_plot_blocker_stars);
+}
+
+TEST_F(Story, AGateOfAClosedChatLeavesTheOpenChatToItsOwnPace) {
+  add_tab(kStart,
+          {message(1, "Michael", "Hello"), node(2, kDelay, R"("delay_value": 3)"), message(3, "Michael", "Soon")},
+          chain(1, 3));
+  add_tab("T_Wife",
+          {message(1, "Wife", "Hi"), node(2, kStarsGate, R"("stars_count": 2)"), node(3, kDelay, R"("delay_value": 9)"),
+           message(4, "Wife", "Later")},
+          chain(1, 4));
+  launch();
+  messenger::chat_room_add("T_Wife", {1});
+  story::plot_blocker_collected_stars_goal_set(2);
+  story::plot_blocker_stars_set(story::NodeAddress{"T_Wife", 2});
+
+  open(kStart);
+  story::plot_blocker_collected_stars_set(2);
+  EXPECT_TRUE(game->wait_text("Soon", 260));
+  EXPECT_FALSE(story::gates().pending_plot_blocker_stars);
+  EXPECT_EQ(record_of("T_Wife").track, (FullId{2}));
+
+  leave();
+  open("T_Wife");
+  EXPECT_FALSE(game->wait_text("Later", 400));
+  EXPECT_TRUE(game->wait_text("Later", 200));
 }
 
 TEST_F(Story, APendingChatSurvivesOtherDeliveriesAndTheStartChatStays) {
