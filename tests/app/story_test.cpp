@@ -134,6 +134,37 @@ TEST_F(Story, AGateOfAClosedChatLeavesTheOpenChatToItsOwnPace) {
   EXPECT_TRUE(game->wait_text("Later", 200));
 }
 
+TEST_F(Story, AnUnlockedAnswerStaysUnlockedInItsOwnChatOnly) {
+  const std::string_view lock = R"(, "is_locked_by_reputation": 1, "reputation_locker_actor_name": "Michael",
+                                    "reputation_locker_value": 2})";
+  const auto locked = [&](int id, std::string_view text) {
+    return message(id, "Player", text).replace(message(id, "Player", text).size() - 1, 1, lock);
+  };
+  add_tab(kStart, {message(1, "Michael", "Hello"), locked(2, "Tell me")}, chain(1, 2));
+  add_tab("T_Wife", {message(1, "Wife", "Hi"), locked(2, "Tell me too")}, chain(1, 2));
+  launch();
+  messenger::chat_room_add("T_Wife", {1}, messenger::Announce::silently);
+  story::reputation_set("Michael", 3);
+
+  open(kStart);
+  ASSERT_TRUE(game->wait_text("Trust required"));
+  ASSERT_TRUE(game->tap_text("Tell me"));
+  ASSERT_TRUE(game->wait_text("Unlock", 60));
+  game->wait(kSlideFrames);
+  ASSERT_TRUE(game->tap_text("Unlock"));
+  EXPECT_TRUE(game->wait_until([&] { return !game->has_text("Trust required"); }));
+  leave();
+
+  open("T_Wife");
+  EXPECT_TRUE(game->wait_text("Trust required"));
+  leave();
+  open(kStart);
+  game->wait(kSlideFrames);
+  EXPECT_FALSE(game->has_text("Trust required"));
+  ASSERT_TRUE(game->tap_text("Tell me"));
+  EXPECT_TRUE(game->wait_until([] { return record_of(kStart).messages.size() == 2; }));
+}
+
 TEST_F(Story, APendingChatSurvivesOtherDeliveriesAndTheStartChatStays) {
   add_tab(kStart, {message(1, "Michael", "Hello")}, {});
   for (const std::string_view tab : {"T_Wife", "T_Alison", "T_Unknown"}) {
