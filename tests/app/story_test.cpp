@@ -5,6 +5,7 @@
 #include "messenger/list/chat_room.h"
 #include "messenger/rooms/chat_save.h"
 #include "messenger/rooms/delivery.h"
+#include "messenger/viewer/photo_viewer.h"
 #include "runtime/input.h"
 #include "runtime/world.h"
 #include "shell/ports.h"
@@ -163,6 +164,21 @@ TEST_F(Story, AnUnlockedAnswerStaysUnlockedInItsOwnChatOnly) {
   EXPECT_FALSE(game->has_text("Trust required"));
   ASSERT_TRUE(game->tap_text("Tell me"));
   EXPECT_TRUE(game->wait_until([] { return record_of(kStart).messages.size() == 2; }));
+}
+
+TEST_F(Story, APictureUnderTheHeaderLeavesTheHeaderItsTaps) {
+  std::vector<std::string> nodes{message(1, "Michael", "Hello"), message(2, "Michael", "PHOTO:photo_bar")};
+  for (int id = 3; id <= 10; ++id) nodes.push_back(message(id, "Michael", fmt::format("Line {}", id)));
+  add_tab(kStart, nodes, chain(1, 10));
+  launch();
+  open(kStart);
+  ASSERT_TRUE(game->wait_text("Line 10"));
+  game->wait(kSlideFrames);
+  game->tap({260, 60});
+  game->wait(kSlideFrames);
+  EXPECT_FALSE(messenger::is_ui_photo_showed());
+  game->tap({260, 150});
+  EXPECT_TRUE(game->wait_until(messenger::is_ui_photo_showed, kSlideFrames));
 }
 
 TEST_F(Story, APendingChatSurvivesOtherDeliveriesAndTheStartChatStays) {
