@@ -181,6 +181,28 @@ TEST_F(Story, APictureUnderTheHeaderLeavesTheHeaderItsTaps) {
   EXPECT_TRUE(game->wait_until(messenger::is_ui_photo_showed, kSlideFrames));
 }
 
+TEST_F(Story, ANewMessagesLineInsideASendersGroupLeavesTheAvatarByTheLastBubble) {
+  add_tab(kStart,
+          {message(1, "Michael", "Hello"), message(2, "Michael", "Second"), node(3, kStarsGate, R"("stars_count": 2)"),
+           message(4, "Michael", "Third")},
+          chain(1, 4));
+  launch();
+  open(kStart);
+  ASSERT_TRUE(game->wait_until([] { return story::gates().pending_plot_blocker_stars.has_value(); }));
+  leave();
+  story::plot_blocker_collected_stars_set(2);
+  ASSERT_TRUE(game->wait_until([] { return record_of(kStart).messages.size() == 3; }));
+
+  open(kStart);
+  ASSERT_TRUE(game->wait_text("New messages"));
+  game->wait(kSlideFrames);
+  const Rect last = game->find_text("Third")->box;
+  const Rect second = game->find_text("Second")->box;
+  constexpr double kAvatarX = 57;
+  EXPECT_NE(game->pixel({kAvatarX, last.centre().y}), kWhite);
+  EXPECT_EQ(game->pixel({kAvatarX, second.centre().y}), kWhite);
+}
+
 TEST_F(Story, APendingChatSurvivesOtherDeliveriesAndTheStartChatStays) {
   add_tab(kStart, {message(1, "Michael", "Hello")}, {});
   for (const std::string_view tab : {"T_Wife", "T_Alison", "T_Unknown"}) {
