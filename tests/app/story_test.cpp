@@ -1,3 +1,5 @@
+#include <gmock/gmock.h>
+
 #include <algorithm>
 
 #include "fixture_story.h"
@@ -8,9 +10,11 @@
 #include "messenger/viewer/photo_viewer.h"
 #include "runtime/input.h"
 #include "runtime/world.h"
+#include "shell/credits.h"
 #include "shell/ports.h"
 #include "story/gates.h"
 #include "story/pending_chat.h"
+#include "story/plot_keys.h"
 #include "story/reputation.h"
 #include "story/wait.h"
 
@@ -201,6 +205,36 @@ TEST_F(Story, ANewMessagesLineInsideASendersGroupLeavesTheAvatarByTheLastBubble)
   constexpr double kAvatarX = 57;
   EXPECT_NE(game->pixel({kAvatarX, last.centre().y}), kWhite);
   EXPECT_EQ(game->pixel({kAvatarX, second.centre().y}), kWhite);
+}
+
+TEST_F(Story, NodesThatActAtOnceRunAsOneChainToTheEnd) {
+  constexpr int kTrue = 2;
+  const auto branch = [](int from, int to, int socket) {
+    return fmt::format(R"({{"begin_node_id": {}, "end_node_id": {}, "begin_socket_id": {}}})", from, to, socket);
+  };
+  add_tab(kStart,
+          {message(1, "Michael", "Hello"), node(2, 2, R"("key_name": "met", "is_true": 1)"),
+           node(3, 1, R"("key_name": "met")"), node(4, 5, R"("actor_name": "Michael", "relationship_value": 2)"),
+           node(5, 4, R"("actor_name": "Michael", "relationship_value": 1, "is_more_than": 1)"),
+           node(6, 4, R"("actor_name": "Michael", "relationship_value": 2, "is_more_than": 1)"),
+           node(7, 7, R"("list_number": 2)"), message(8, "Michael", "All as planned"), node(9, 12),
+           message(10, "Michael", "Wrong turn")},
+          {link(1, 2), link(2, 3), branch(3, 10, 1), branch(3, 4, kTrue), link(4, 5), branch(5, 6, kTrue),
+           branch(5, 10, 1), branch(6, 10, kTrue), branch(6, 7, 1), link(7, 8), link(8, 9)});
+  launch();
+  const int groups = shell::ports().number_of_unlocked_groups();
+  open(kStart);
+  ASSERT_TRUE(game->wait_text("All as planned"));
+  EXPECT_FALSE(game->has_text("Wrong turn"));
+  EXPECT_TRUE(story::plot_key_get("met"));
+  EXPECT_EQ(story::reputation_get("Michael"), 2);
+  EXPECT_EQ(shell::ports().number_of_unlocked_groups(), std::max(groups, 2));
+
+  ASSERT_TRUE(game->wait_until([] { return exists<shell::o_ui_credits>(); }));
+  game->wait(kSlideFrames);
+  EXPECT_EQ(count<shell::o_ui_credits>(), 1);
+  EXPECT_EQ(record_of(kStart).track, (FullId{9}));
+  EXPECT_THAT(read_save(core::kStatisticFile), testing::HasSubstr(R"("is_end_game":true)"));
 }
 
 TEST_F(Story, APendingChatSurvivesOtherDeliveriesAndTheStartChatStays) {
