@@ -40,6 +40,13 @@ class Story : public FixtureStory {
     game->key(Key::backspace);
     game->wait(kSlideFrames);
   }
+  // An answer that wants Michael's reputation above 2.
+  static std::string locked(int id, std::string_view text) {
+    std::string answer = message(id, "Player", text);
+    answer.pop_back();
+    return answer + R"(, "is_locked_by_reputation": 1, "reputation_locker_actor_name": "Michael",
+                       "reputation_locker_value": 2})";
+  }
   static messenger::ChatRecord record_of(std::string_view tab) {
     for (messenger::ChatRecord& record : messenger::chat_records_load()) {
       if (record.tab == tab) return record;
@@ -140,11 +147,6 @@ TEST_F(Story, AGateOfAClosedChatLeavesTheOpenChatToItsOwnPace) {
 }
 
 TEST_F(Story, AnUnlockedAnswerStaysUnlockedInItsOwnChatOnly) {
-  const std::string_view lock = R"(, "is_locked_by_reputation": 1, "reputation_locker_actor_name": "Michael",
-                                    "reputation_locker_value": 2})";
-  const auto locked = [&](int id, std::string_view text) {
-    return message(id, "Player", text).replace(message(id, "Player", text).size() - 1, 1, lock);
-  };
   add_tab(kStart, {message(1, "Michael", "Hello"), locked(2, "Tell me")}, chain(1, 2));
   add_tab("T_Wife", {message(1, "Wife", "Hi"), locked(2, "Tell me too")}, chain(1, 2));
   launch();
@@ -235,6 +237,26 @@ TEST_F(Story, NodesThatActAtOnceRunAsOneChainToTheEnd) {
   EXPECT_EQ(count<shell::o_ui_credits>(), 1);
   EXPECT_EQ(record_of(kStart).track, (FullId{9}));
   EXPECT_THAT(read_save(core::kStatisticFile), testing::HasSubstr(R"("is_end_game":true)"));
+}
+
+TEST_F(Story, AnUnlockOfferedBeforeADeliveryUnlocksNothing) {
+  add_tab(kStart, {message(1, "Michael", "Hello"), locked(2, "Tell me")}, chain(1, 2));
+  add_tab("T_Wife", {message(1, "Wife", "Hi")}, {});
+  launch();
+  story::reputation_set("Michael", 3);
+  open(kStart);
+  ASSERT_TRUE(game->wait_text("Trust required"));
+  ASSERT_TRUE(game->tap_text("Tell me"));
+  ASSERT_TRUE(game->wait_text("Unlock", 60));
+  game->wait(kSlideFrames);
+
+  // The delivery takes the answers away while the question is open.
+  messenger::chat_room_add("T_Wife", {1});
+  ASSERT_TRUE(game->tap_text("Unlock"));
+  game->wait(kSlideFrames);
+  leave();
+  open(kStart);
+  EXPECT_TRUE(game->wait_text("Trust required"));
 }
 
 TEST_F(Story, APendingChatSurvivesOtherDeliveriesAndTheStartChatStays) {
