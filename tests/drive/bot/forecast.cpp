@@ -12,6 +12,8 @@ namespace {
 constexpr double kAnyDot = 0.2;
 constexpr double kWantedDot = 1;
 constexpr double kShield = 0.7;
+// A broken shield of a dot that is asked for: the next move can take the dot.
+constexpr double kShieldOfWanted = 0.5;
 constexpr double kCharge = 0.8;
 // One step of a goal other than a colour: a layer of ice, a stone's hit, a bin's throw, a link's signal, a key.
 constexpr double kGoalStep = 5;
@@ -105,7 +107,10 @@ class Forecast {
     if (!worth_a_hit) return;
     damage = std::min(damage, piece.hp);
     worth += *worth_a_hit * damage;
-    if (piece.type == dots_type::dot && piece.hp > 1 && cell.ice > 0) worth += kMinorHit;
+    if (piece.type == dots_type::dot && piece.hp > 1) {
+      if (cell.ice > 0) worth += kMinorHit;
+      if (piece.color && is_wanted(color_goal(*piece.color))) worth += kShieldOfWanted;
+    }
     piece.hp -= damage;
     if (piece.hp == 0 && piece.type != dots_type::bomb) remove(cell);
   }
@@ -135,6 +140,8 @@ class Forecast {
     if (!is_one_of(piece.type, dots_type::dot, dots_type::key)) return;
 
     if (left_to_do_[color_goal(*piece.color)]-- > 0) worth += kWantedDot;
+    // Powder would shield it again after this turn.
+    if (cell.has_powder) worth += kShield;
     if (piece.has_fingerprint && is_wanted(goal_key::flask_dot)) worth += kObstacleHit;
     if (cell.ice > 0 && is_wanted(goal_key::iceblock)) {
       --cell.ice;
