@@ -58,11 +58,12 @@ def play(names, seeds, jobs, driver):
 
 def budget_for(turns, target, seeds):
     """The budget whose win count comes nearest the target, never below LEAST_WINS; None when no budget reaches it."""
-    won = sorted(turn for turn in turns if turn is not None)
-    wanted = max(LEAST_WINS, min(len(won), round(target * seeds)))
+    won = [turn for turn in turns if turn is not None]
     if len(won) < LEAST_WINS:
         return None
-    return max(FEWEST_TURNS, won[wanted - 1])
+    wins = {budget: sum(turn <= budget for turn in won) for budget in {max(FEWEST_TURNS, turn) for turn in won}}
+    allowed = [budget for budget, count in wins.items() if count >= LEAST_WINS]
+    return min(allowed, key=lambda budget: (abs(wins[budget] - target * seeds), budget))
 
 
 def write_levels(turns):
@@ -102,7 +103,10 @@ def main():
     parser.add_argument("--jobs", type=int, default=4, help="plays at the same time")
     parser.add_argument("--driver", type=Path, default=DRIVER, help="the built quendrel-drive")
     parser.add_argument("--only", nargs="*", default=[], help="retune these levels or variants alone")
+    parser.add_argument("--probe", action="store_true", help="only show the wins and turns with the generous budget")
     arguments = parser.parse_args()
+    if arguments.probe:
+        return probe(arguments)
 
     turns = read_turns(TURNS)
     chosen = [key for key in turns if not arguments.only or any(name in arguments.only for name in names_of(key))]
@@ -124,6 +128,18 @@ def main():
         print(f"fewer than {LEAST_WINS} wins: {' '.join(short)}")
     if hopeless:
         sys.exit(f"fewer than {LEAST_WINS} wins in {PROBE_TURNS} turns: {' '.join(hopeless)}")
+
+
+def probe(arguments):
+    turns = read_turns(TURNS)
+    chosen = [key for key in turns if not arguments.only or any(name in arguments.only for name in names_of(key))]
+    write_levels(turns | dict.fromkeys(chosen, PROBE_TURNS))
+    probed = play(arguments.only, arguments.seeds, arguments.jobs, arguments.driver)
+    write_levels(turns)
+    for (level, variant), won in sorted(probed.items()):
+        used = sorted(turn for turn in won if turn is not None)
+        median = used[len(used) // 2] if used else "-"
+        print(f"{level}.{variant} {len(used)}/{len(won)} median {median} turns")
 
 
 def names_of(key):
