@@ -165,14 +165,29 @@ class Forecast {
   void drop(CellPos from) {
     SeenCell* cell = &cells_[from];
     if (!cell->piece || cell->is_shut() || cell->chain > 0 || !is_falling(cell->piece->type)) return;
+    const bool is_wanted_goal_dot = cell->holds(dots_type::goal_dot) && is_wanted(goal_key::goal_dot);
+    CellPos landing = from;
     for (CellPos at = from + kBelow; cells_.contains(at) && !cells_[at].is_shut(); at = at + kBelow) {
       SeenCell& below = cells_[at];
       if (below.piece && is_pass(below.piece->type)) continue;
-      if (below.piece) return;
-      if (cell->holds(dots_type::goal_dot) && is_wanted(goal_key::goal_dot)) worth += kGoalDotRow;
+      if (below.piece) break;
+      if (is_wanted_goal_dot) worth += kGoalDotRow;
       std::swap(cell->piece, below.piece);
       cell = &below;
+      landing = at;
     }
+    if (is_wanted_goal_dot && landing != from && is_column_bottom(landing)) {
+      worth += kGoalStep;
+      --left_to_do_[goal_key::goal_dot];
+    }
+  }
+
+  // A goal dot that comes to rest here is collected: below it lie only cells that pieces fall through.
+  bool is_column_bottom(CellPos at) const {
+    for (CellPos below = at + kBelow; cells_.contains(below); below = below + kBelow) {
+      if (!cells_[below].piece || !is_pass(cells_[below].piece->type)) return false;
+    }
+    return true;
   }
 
   bool set_off_a_bomb() {
