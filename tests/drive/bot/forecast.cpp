@@ -1,6 +1,7 @@
 #include "drive/bot/forecast.h"
 
 #include <algorithm>
+#include <array>
 
 #include "puzzle/board/falling_piece.h"
 #include "puzzle/pieces/link.h"
@@ -20,6 +21,8 @@ constexpr double kGoalStep = 5;
 constexpr double kObstacleHit = 3;
 constexpr double kMinorHit = 1.5;
 constexpr double kPestHealth = 2;
+// Fire of a kind spreads at the end of every turn in which none of that kind was put out.
+constexpr double kFireKeptBack = 4;
 constexpr double kGoalDotRow = 2.5;
 constexpr double kSquareLeft = 5;
 // For a dot that is replaced on or beside a cell with work left: it may bring the match that is missing there.
@@ -137,6 +140,9 @@ class Forecast {
   void remove(SeenCell& cell) {
     const SeenPiece piece = *std::exchange(cell.piece, std::nullopt);
     if (piece.type == dots_type::pacman) worth += kGoalStep;
+    if (is_fire(piece.type) && !std::exchange(is_put_out_[piece.type == dots_type::black_fire ? 1 : 0], true)) {
+      worth += kFireKeptBack;
+    }
     if (!is_one_of(piece.type, dots_type::dot, dots_type::key)) return;
 
     if (left_to_do_[color_goal(*piece.color)]-- > 0) worth += kWantedDot;
@@ -238,6 +244,8 @@ class Forecast {
 
   Grid<SeenCell> cells_;
   PerGoal<int> left_to_do_;
+  // Fire, black fire.
+  std::array<bool, 2> is_put_out_{};
   dots_color color_;
 };
 
