@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include <algorithm>
+#include <filesystem>
 
 #include "fixture_story.h"
 #include "messenger/chat/bubble.h"
@@ -8,6 +9,7 @@
 #include "messenger/rooms/chat_save.h"
 #include "messenger/rooms/delivery.h"
 #include "messenger/viewer/photo_viewer.h"
+#include "runtime/diagnostics.h"
 #include "runtime/input.h"
 #include "runtime/world.h"
 #include "shell/credits.h"
@@ -257,6 +259,19 @@ TEST_F(Story, AnUnlockOfferedBeforeADeliveryUnlocksNothing) {
   leave();
   open(kStart);
   EXPECT_TRUE(game->wait_text("Trust required"));
+}
+
+TEST_F(Story, ABrokenPlotFileStopsTheGameBeforeAnythingIsSaved) {
+  add_tab(kStart, {message(1, "Michael", "Hello")}, {});
+  write_data("plot/T_Michael.dialog", R"({"nodes": [{"id": 1}]})");
+  std::filesystem::remove(std::filesystem::path(save_folder.path()) / core::kMainSaveFile);
+  try {
+    launch();
+    ADD_FAILURE() << "the game started";
+  } catch (const Error& error) {
+    EXPECT_THAT(error.what(), testing::HasSubstr("plot/T_Michael.dialog"));
+  }
+  EXPECT_TRUE(std::filesystem::is_empty(save_folder.path()));
 }
 
 TEST_F(Story, APendingChatSurvivesOtherDeliveriesAndTheStartChatStays) {
