@@ -274,6 +274,26 @@ TEST_F(Story, ABrokenPlotFileStopsTheGameBeforeAnythingIsSaved) {
   EXPECT_TRUE(std::filesystem::is_empty(save_folder.path()));
 }
 
+TEST_F(Story, AJumpFromAClosedChatIntoTheOpenOneKeepsEachChatsPosition) {
+  add_tab(kStart, {message(1, "Michael", "Hello"), message(2, "Michael", "Jumped here", 0, "j")}, {});
+  add_tab("T_Wife",
+          {message(1, "Wife", "Hi"), node(2, kStarsGate, R"("stars_count": 2)"),
+           node(3, kTopicStart, R"("topic_start": {"tab_id": 1, "name": "j"})")},
+          chain(1, 3));
+  launch();
+  messenger::chat_room_add("T_Wife", {1}, messenger::Announce::silently);
+  story::plot_blocker_collected_stars_goal_set(2);
+  story::plot_blocker_stars_set(story::NodeAddress{"T_Wife", 2});
+
+  open(kStart);
+  story::plot_blocker_collected_stars_set(2);
+  ASSERT_TRUE(game->wait_text("Jumped here"));
+  EXPECT_TRUE(game->has_text("New messages"));
+  EXPECT_EQ(record_of("T_Wife").track, (FullId{3}));
+  game->wait(kSlideFrames);
+  EXPECT_EQ(record_of(kStart).track, (FullId{2}));
+}
+
 TEST_F(Story, APendingChatSurvivesOtherDeliveriesAndTheStartChatStays) {
   add_tab(kStart, {message(1, "Michael", "Hello")}, {});
   for (const std::string_view tab : {"T_Wife", "T_Alison", "T_Unknown"}) {
