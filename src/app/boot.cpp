@@ -14,6 +14,8 @@
 #include "localisation/language.h"
 #include "platform/device.h"
 #include "runtime/world.h"
+#include "story/plot_database.h"
+#include "tools/level_editor/level_editor.h"
 
 namespace app {
 
@@ -49,6 +51,8 @@ void apply_settings() {
 }  // namespace
 
 void boot_game() {
+  // Read first, so that a damaged story stops the game at once, names its file and leaves the saves alone.
+  story::plot_database();
   core::first_launch_init();
   core::adaptive_view_init();
   connect_floors();
@@ -57,6 +61,6 @@ void boot_game() {
   create_early_controllers();
 }
 
-void boot_editor() {}
+void boot_editor() { tools::dots_level_editor_start(); }
 
 }  // namespace app

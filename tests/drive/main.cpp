@@ -28,14 +28,16 @@ void add_options(CLI::App& command_line, Arguments& arguments) {
   command_line.add_option_function<std::string>("--now", set_now, "The device's and the server's clock at the start");
 }
 
-void add_script(CLI::App& command_line, const Arguments& arguments) {
+void add_script(CLI::App& command_line, const Arguments& arguments, const support::TempFolder& scratch_data) {
   auto* command = command_line.add_subcommand("script", "Run a script of taps, waits and questions");
   auto* file = command->add_option("FILE", "The script; - reads standard input")->required();
-  command->callback([&arguments, file] {
+  command->callback([&arguments, &scratch_data, file] {
     const auto path = file->as<std::string>();
     std::ifstream stream(path);
     if (path != "-" && !stream) throw app::BadUsage(path + ": the script cannot be read");
-    support::Session game(arguments.options, arguments.opens_editor ? app::boot_editor : app::boot_game);
+    support::SessionOptions options = arguments.options;
+    if (arguments.opens_editor && options.data_dir.empty()) options.data_dir = scratch_data.path();
+    support::Session game(options, arguments.opens_editor ? app::boot_editor : app::boot_game);
     drive::run_script(game, path == "-" ? std::cin : stream, std::cout);
   });
 }
@@ -50,6 +52,8 @@ void add_levels(CLI::App& command_line, const Arguments& arguments) {
   command->add_option("--jobs", request->jobs, "Processes at a time")->check(CLI::PositiveNumber);
   command->add_flag("--until-win", request->stops_at_first_win, "Stop at a variant's first win; fail without one");
   command->add_flag("--turns", request->lists_turns, "Also print the turns that each play used");
+  command->add_option("--pictures", request->pictures, "Save each board that the bot moves on here")
+      ->check(CLI::ExistingDirectory);
   command->callback([&arguments, request] { drive::play_levels(arguments.options, *request, std::cout); });
 }
 
@@ -65,15 +69,17 @@ void add_check(CLI::App& command_line, const Arguments& arguments) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  // Unless told otherwise the driver plays on a save of its own, never on the player's.
+  // Unless told otherwise the driver plays on a save of its own, never on the player's, and the editor saves its
+  // levels into a data folder of its own, never among the shipped ones.
   const support::TempFolder scratch_save;
+  const support::TempFolder scratch_data;
   Arguments arguments;
   arguments.options.save_dir = scratch_save.path();
 
   CLI::App command_line("Plays Quendrel without a window, on a virtual clock.", "quendrel-drive");
   command_line.fallthrough()->require_subcommand(1);
   add_options(command_line, arguments);
-  add_script(command_line, arguments);
+  add_script(command_line, arguments, scratch_data);
   add_levels(command_line, arguments);
   add_check(command_line, arguments);
   drive::add_monkey_command(command_line, arguments.options);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "support/session.h"
 
 namespace puzzle {
@@ -17,7 +19,8 @@ struct LevelOutcome {
 // Plays a level by touch, with no booster, extra turn or debug key. The same screen always gets the same move.
 class LevelBot {
  public:
-  explicit LevelBot(support::Session& game) : game_(game) {}
+  // With a picture path, each board is saved as "<path>-<turn>.png" before the move made on it.
+  explicit LevelBot(support::Session& game, std::string pictures = {}) : game_(game), pictures_(std::move(pictures)) {}
 
   // Plays the level that is open, from its goals pop-up or any later point, until it has handed back its result.
   // Throws a runtime::Error when no level is open or the game stops answering.
@@ -28,6 +31,7 @@ class LevelBot {
   void answer_pop_up();
 
   support::Session& game_;
+  std::string pictures_;
 };
 
 }  // namespace drive
