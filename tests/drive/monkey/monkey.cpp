@@ -81,7 +81,7 @@ class Run {
       const long began_at = frames_ + game.frames_run();
       remember(hands.act());
       if (request_.prints_deeds) out_ << began_at << ' ' << deeds_.back() << '\n';
-      watch.look(game, hands.is_outage());
+      watch.look(game, is_waiting_rightly(hands.is_outage()));
     }
     kept_ = holdings();
     if (game.has_output("is damaged")) throw Error("the game found a damaged save file");

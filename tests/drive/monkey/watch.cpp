@@ -11,6 +11,7 @@
 #include "core/value_files.h"
 #include "core/wallet.h"
 #include "economy/level_progress.h"
+#include "puzzle/tutorial/controller.h"
 #include "runtime/data_folders.h"
 #include "runtime/diagnostics.h"
 #include "runtime/draw_list.h"
@@ -80,6 +81,11 @@ void ScreenWatch::look(support::Session& game, bool is_waiting_rightly) {
     throw Error(
         fmt::format("the screen has not answered for {} frames; it shows:{}", stuck_frames_, shown_texts(game)));
   }
+}
+
+bool is_waiting_rightly(bool is_outage) {
+  const auto* tutorial = find<puzzle::o_dots_tutorial_controller>();
+  return is_outage || (tutorial && tutorial->running() && !tutorial->running()->has_faded_out());
 }
 
 Holdings holdings() {

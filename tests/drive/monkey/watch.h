@@ -9,7 +9,8 @@ namespace drive {
 
 // Notices a stuck screen: one on which, for a long stretch of a player's taps, drags and keys, nothing that is
 // drawn appears, goes or moves. Spinning, blinking and fading do not count as change, so a screen that only
-// animates while it ignores the player is stuck too. A wait on an outage is not.
+// animates while it ignores the player is stuck too. A wait on an outage is not, nor a lesson of the puzzle that
+// takes only the one move it shows, which random hands may take long to find.
 class ScreenWatch {
  public:
   // About four minutes of the player's hands on a screen that does not answer.
@@ -25,6 +26,9 @@ class ScreenWatch {
   // Unchanged, not counting waits on outages.
   long stuck_frames_ = 0;
 };
+
+// Whether a screen may rightly ignore the player: the network or the server is out, or a lesson waits for its move.
+bool is_waiting_rightly(bool is_outage);
 
 // What a restart must never take away.
 struct Holdings {
