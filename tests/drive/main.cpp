@@ -7,6 +7,7 @@
 #include "app/command_line.h"
 #include "drive/levels.h"
 #include "drive/script.h"
+#include "drive/story/story.h"
 #include "support/temp_folder.h"
 
 namespace {
@@ -51,6 +52,17 @@ void add_levels(CLI::App& command_line, const Arguments& arguments) {
   command->callback([&arguments, request] { drive::play_levels(arguments.options, *request, std::cout); });
 }
 
+void add_story(CLI::App& command_line, const Arguments& arguments) {
+  const auto answers = std::make_shared<drive::AnswerChoice>(drive::AnswerChoice::first);
+  auto* command = command_line.add_subcommand("story", "Play the story from a first launch to the credits");
+  command->add_option("--answers", *answers, "Which of two answers to take")
+      ->transform(CLI::CheckedTransformer(std::map<std::string, drive::AnswerChoice>{
+          {"first", drive::AnswerChoice::first},
+          {"last", drive::AnswerChoice::last},
+          {"random", drive::AnswerChoice::random}}));
+  command->callback([&arguments, answers] { drive::play_story(arguments.options, *answers, std::cout); });
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -64,5 +76,6 @@ int main(int argc, char** argv) {
   add_options(command_line, arguments);
   add_script(command_line, arguments);
   add_levels(command_line, arguments);
+  add_story(command_line, arguments);
   return app::run_command_line(command_line, argc, argv);
 }

@@ -14,10 +14,12 @@ struct LevelOutcome {
   int turns_used = 0;
 };
 
-// Plays a level by touch, with no booster, extra turn or debug key. The same screen always gets the same move.
+// Plays a level by touch, with no booster or debug key. The same screen always gets the same move.
 class LevelBot {
  public:
-  explicit LevelBot(support::Session& game) : game_(game) {}
+  // Unless told to, it buys no extra turns either; when told to, it buys them while the coins last.
+  explicit LevelBot(support::Session& game, bool buys_extra_turns = false)
+      : game_(game), buys_extra_turns_(buys_extra_turns) {}
 
   // Plays the level that is open, from its goals pop-up or any later point, until it has handed back its result.
   // Throws a runtime::Error when no level is open or the game stops answering.
@@ -28,6 +30,7 @@ class LevelBot {
   void answer_pop_up();
 
   support::Session& game_;
+  bool buys_extra_turns_;
 };
 
 }  // namespace drive
