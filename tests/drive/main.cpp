@@ -56,10 +56,10 @@ void add_story(CLI::App& command_line, const Arguments& arguments) {
   const auto answers = std::make_shared<drive::AnswerChoice>(drive::AnswerChoice::first);
   auto* command = command_line.add_subcommand("story", "Play the story from a first launch to the credits");
   command->add_option("--answers", *answers, "Which of two answers to take")
-      ->transform(CLI::CheckedTransformer(std::map<std::string, drive::AnswerChoice>{
-          {"first", drive::AnswerChoice::first},
-          {"last", drive::AnswerChoice::last},
-          {"random", drive::AnswerChoice::random}}));
+      ->transform(
+          CLI::CheckedTransformer(std::map<std::string, drive::AnswerChoice>{{"first", drive::AnswerChoice::first},
+                                                                             {"last", drive::AnswerChoice::last},
+                                                                             {"random", drive::AnswerChoice::random}}));
   command->callback([&arguments, answers] { drive::play_story(arguments.options, *answers, std::cout); });
 }
 

@@ -66,7 +66,8 @@ bool StoryBot::answer_chat() {
 
   const auto& offered = area->carousel().answers();
   std::size_t wanted = answers_ == AnswerChoice::last ? offered.size() - 1 : 0;
-  if (answers_ == AnswerChoice::random) wanted = std::uniform_int_distribution<std::size_t>(0, offered.size() - 1)(random_);
+  if (answers_ == AnswerChoice::random)
+    wanted = std::uniform_int_distribution<std::size_t>(0, offered.size() - 1)(random_);
   if (offered[wanted].is_locked()) wanted = 1 - wanted;
 
   const std::size_t front = area->carousel().selected_answer();

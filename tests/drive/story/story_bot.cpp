@@ -34,10 +34,13 @@ constexpr int kMostIdleRounds = 120;
 constexpr long kMostFramesWithoutProgress = 600'000;
 
 // The choices that get on with the game, best first. "No" and "Cancel" decline offers to spend.
-constexpr std::string_view kChoices[] = {
-    "%pop_up_start%", "%game_new_booster_pop_up_button%", "%net_level_reward_pop_up_take_reward%",
-    "%pop_up_ok%",    "%pop_up_no%",                      "%pop_up_cancel%",
-    "%pop_up_back%"};
+constexpr std::string_view kChoices[] = {"%pop_up_start%",
+                                         "%game_new_booster_pop_up_button%",
+                                         "%net_level_reward_pop_up_take_reward%",
+                                         "%pop_up_ok%",
+                                         "%pop_up_no%",
+                                         "%pop_up_cancel%",
+                                         "%pop_up_back%"};
 
 shell::o_ui_pop_up_window* shown_pop_up() {
   for (auto* pop_up : all<shell::o_ui_pop_up_window>()) {
