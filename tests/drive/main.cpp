@@ -53,14 +53,16 @@ void add_levels(CLI::App& command_line, const Arguments& arguments) {
 }
 
 void add_story(CLI::App& command_line, const Arguments& arguments) {
-  const auto answers = std::make_shared<drive::AnswerChoice>(drive::AnswerChoice::first);
+  const auto request = std::make_shared<drive::StoryRequest>();
   auto* command = command_line.add_subcommand("story", "Play the story from a first launch to the credits");
-  command->add_option("--answers", *answers, "Which of two answers to take")
+  command->add_option("--answers", request->answers, "Which of two answers to take")
       ->transform(
           CLI::CheckedTransformer(std::map<std::string, drive::AnswerChoice>{{"first", drive::AnswerChoice::first},
                                                                              {"last", drive::AnswerChoice::last},
                                                                              {"random", drive::AnswerChoice::random}}));
-  command->callback([&arguments, answers] { drive::play_story(arguments.options, *answers, std::cout); });
+  command->add_option("--kill-every", request->kill_every, "Kill the game after this many frames, and start it again")
+      ->check(CLI::PositiveNumber);
+  command->callback([&arguments, request] { drive::play_story(arguments.options, *request, std::cout); });
 }
 
 }  // namespace

@@ -34,9 +34,9 @@ bool is_on_screen(const Rect& box) {
 }  // namespace
 
 void StoryBot::read_chat() {
-  for (const DrawnText& drawn : game_.texts()) {
+  for (const DrawnText& drawn : game_->texts()) {
     if (!seen_chat_texts_.insert(drawn.text).second) continue;
-    last_chat_change_frame_ = game_.frames_run();
+    last_chat_change_frame_ = game_->frames_run();
     has_visit_shown_news_ = true;
     note_progress();
     for (std::string& number : phone_numbers_in(drawn.text)) {
@@ -45,12 +45,12 @@ void StoryBot::read_chat() {
   }
   if (answer_chat()) return;
   const auto& chat = *find<messenger::o_chat_message_list>();
-  if (chat.is_shown_online()) offline_since_ = game_.frames_run();
-  const long now = game_.frames_run();
+  if (chat.is_shown_online()) offline_since_ = game_->frames_run();
+  const long now = game_->frames_run();
   if (now - offline_since_ > kOfflineFrames || now - last_chat_change_frame_ > kChatPatienceFrames) {
     leave_chat();
   } else {
-    game_.wait();
+    game_->wait();
   }
 }
 
@@ -61,8 +61,8 @@ bool StoryBot::answer_chat() {
     answers_since_ = -1;
     return false;
   }
-  if (answers_since_ < 0) answers_since_ = game_.frames_run();
-  if (game_.frames_run() - answers_since_ < kAnswerSettleFrames) return false;
+  if (answers_since_ < 0) answers_since_ = game_->frames_run();
+  if (game_->frames_run() - answers_since_ < kAnswerSettleFrames) return false;
 
   const auto& offered = area->carousel().answers();
   std::size_t wanted = answers_ == AnswerChoice::last ? offered.size() - 1 : 0;
@@ -78,7 +78,7 @@ bool StoryBot::answer_chat() {
   } else {
     tap(offered[front].box().centre());
   }
-  answers_since_ = game_.frames_run();
+  answers_since_ = game_->frames_run();
   note_progress();
   return true;
 }
@@ -87,13 +87,13 @@ void StoryBot::leave_chat() {
   note_action("leaves the chat");
   if (!has_visit_shown_news_) quiet_chats_.insert(find<messenger::o_chat_message_list>()->current_tab_name());
   go_back();
-  list_since_ = game_.frames_run();
+  list_since_ = game_->frames_run();
 }
 
 // A chat with news shows a dot or a badge; it is opened at once.
 void StoryBot::look_at_chat_list() {
   const auto* list = find<messenger::o_menu_chat_list>();
-  if (!list) return game_.wait();
+  if (!list) return game_->wait();
   const auto& rows = list->list_of_chats();
   for (std::size_t i = 0; i < rows.size(); ++i) {
     if (!rows[i].is_online && !rows[i].is_one_new_message) continue;
@@ -101,14 +101,14 @@ void StoryBot::look_at_chat_list() {
     note_action("opens the chat " + rows[i].record.tab);
     tap(list->row_box(i).centre());
     settle();
-    const long now = game_.frames_run();
+    const long now = game_->frames_run();
     offline_since_ = now;
     has_visit_shown_news_ = false;
     last_chat_change_frame_ = now;
     return;
   }
-  if (list_since_ < 0) list_since_ = game_.frames_run();
-  if (game_.frames_run() - list_since_ < kListPatienceFrames) return game_.wait();
+  if (list_since_ < 0) list_since_ = game_->frames_run();
+  if (game_->frames_run() - list_since_ < kListPatienceFrames) return game_->wait();
   run_errand();
   list_since_ = -1;
 }

@@ -61,16 +61,16 @@ bool StoryBot::add_contact(const std::string& number) {
   const std::string found = text("%add_contact_start_dialog%");
   const std::string added = text("%add_contact_already_added%");
   const std::string missing = text("%add_contact_find_failed%");
-  game_.wait_until([&] { return game_.has_text(found) || game_.has_text(added) || game_.has_text(missing); },
-                   kSearchPatienceFrames);
-  if (game_.has_text(found)) {
-    game_.wait(kSettleFrames);
+  game_->wait_until([&] { return game_->has_text(found) || game_->has_text(added) || game_->has_text(missing); },
+                    kSearchPatienceFrames);
+  if (game_->has_text(found)) {
+    game_->wait(kSettleFrames);
     tap_text_exactly(found);
     settle();
     contacts_found_.insert(number);
     return true;
   }
-  if (game_.has_text(added)) contacts_found_.insert(number);
+  if (game_->has_text(added)) contacts_found_.insert(number);
   go_back();
   return false;
 }
@@ -83,13 +83,13 @@ void StoryBot::dial(const std::string& number) {
     tap(messenger::dial_key_centre(static_cast<std::size_t>(key - messenger::kDialKeys.begin())));
   }
   tap(messenger::call_grid_centre(messenger::Column::middle, messenger::kHandsetRow));
-  game_.wait(kSettleFrames);
+  game_->wait(kSettleFrames);
 }
 
 void StoryBot::let_time_pass() {
   note_action("lets time pass");
-  game_.skip(kTimePassing);
-  game_.wait(kFramesAfterTimePassing);
+  game_->skip(kTimePassing);
+  game_->wait(kFramesAfterTimePassing);
 }
 
 // On the game tab: hack the new network, else play a level that still has a star to give, then back to the chats.
@@ -105,7 +105,7 @@ bool StoryBot::hack_network() {
   if (!map || map->is_hacking()) return map != nullptr;
   if (map->is_newest_group_hacked()) return false;
   tap_text_exactly(text("%net_hack_button%"));
-  game_.wait_until([map] { return !map->is_hacking(); });
+  game_->wait_until([map] { return !map->is_hacking(); });
   return true;
 }
 
@@ -125,7 +125,7 @@ bool StoryBot::open_playable_level() {
   ++plays_[chosen->number()];
   tap(economy::cell_centre(map->newest_group_x(), chosen->index));
   has_played_level_ = true;
-  game_.wait(kSettleFrames);
+  game_->wait(kSettleFrames);
   return true;
 }
 

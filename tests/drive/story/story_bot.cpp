@@ -52,27 +52,38 @@ shell::o_ui_pop_up_window* shown_pop_up() {
 }  // namespace
 
 StoryBot::StoryBot(support::Session& game, AnswerChoice answers, std::uint32_t seed)
-    : game_(game), answers_(answers), random_(seed) {}
+    : game_(&game), answers_(answers), random_(seed) {}
 
-void StoryBot::play() {
+bool StoryBot::play(long until_frame) {
   while (!exists<shell::o_ui_credits>()) {
+    if (game_->frames_run() >= until_frame) return false;
     if (rounds_without_progress_ > kMostIdleRounds ||
-        game_.frames_run() - last_progress_frame_ > kMostFramesWithoutProgress) {
+        game_->frames_run() - last_progress_frame_ > kMostFramesWithoutProgress) {
       fail_stuck();
     }
-    if (!handle_overlay() && !handle_screen()) game_.wait();
+    if (!handle_overlay() && !handle_screen()) game_->wait();
   }
+  return true;
+}
+
+void StoryBot::relaunched(support::Session& game, long frames_of_last_launch) {
+  earlier_frames_ += frames_of_last_launch;
+  game_ = &game;
+  note_action("starts the game again");
+  last_progress_frame_ = last_chat_change_frame_ = offline_since_ = 0;
+  answers_since_ = list_since_ = outgoing_call_since_ = -1;
+  has_played_level_ = false;
 }
 
 // Whatever lies over the phone's screens comes first.
 bool StoryBot::handle_overlay() {
   if (exists<app::o_intro_controller>()) {
-    if (game_.frames_run() % kIntroTapPeriod == 0) tap({core::view_w() / 2, core::view_h() / 2});
+    if (game_->frames_run() % kIntroTapPeriod == 0) tap({core::view_w() / 2, core::view_h() / 2});
     return false;
   }
   if (exists<puzzle::o_dots_core>()) {
     note_action("plays a level");
-    LevelBot(game_, true).finish_level();
+    LevelBot(*game_, true).finish_level();
     return true;
   }
   if (exists<messenger::o_ui_incoming_call>()) {
@@ -108,7 +119,7 @@ bool StoryBot::handle_screen() {
 
 void StoryBot::answer_pop_up() {
   const shell::o_ui_pop_up_window& pop_up = *shown_pop_up();
-  const std::vector<DrawnText> texts = game_.texts();
+  const std::vector<DrawnText> texts = game_->texts();
   std::vector<std::string> labels;
   for (const std::string_view key : kChoices) labels.push_back(localisation::language_interface_get_string(key));
   for (const auto& choice : pop_up.content().choices) labels.push_back(choice.text);
@@ -118,11 +129,11 @@ void StoryBot::answer_pop_up() {
     note_action("answers a pop-up: " + label);
     return tap(drawn->box.centre());
   }
-  game_.wait();
+  game_->wait();
 }
 
 void StoryBot::take_incoming_call() {
-  game_.wait(kSettleFrames);
+  game_->wait(kSettleFrames);
   if (exists<messenger::o_ui_incoming_call>()) {
     note_action("takes a call");
     tap(messenger::call_grid_centre(messenger::Column::right, messenger::kHandsetRow));
@@ -131,13 +142,13 @@ void StoryBot::take_incoming_call() {
 }
 
 void StoryBot::watch_outgoing_call() {
-  if (outgoing_call_since_ < 0) outgoing_call_since_ = game_.frames_run();
-  if (game_.frames_run() - outgoing_call_since_ > kLongestUnansweredCall) {
+  if (outgoing_call_since_ < 0) outgoing_call_since_ = game_->frames_run();
+  if (game_->frames_run() - outgoing_call_since_ > kLongestUnansweredCall) {
     note_action("hangs up");
     tap(messenger::call_grid_centre(messenger::Column::middle, messenger::kHandsetRow));
-    outgoing_call_since_ = game_.frames_run();
+    outgoing_call_since_ = game_->frames_run();
   }
-  game_.wait();
+  game_->wait();
 }
 
 void StoryBot::open_tab(int tab) {
@@ -148,8 +159,8 @@ void StoryBot::open_tab(int tab) {
 
 // Until no slide or pop-up is moving.
 void StoryBot::settle() {
-  game_.wait_until([] { return !shell::is_ui_transition_in_progress(); });
-  game_.wait(kSettleFrames);
+  game_->wait_until([] { return !shell::is_ui_transition_in_progress(); });
+  game_->wait(kSettleFrames);
 }
 
 void StoryBot::go_back() {
@@ -157,24 +168,24 @@ void StoryBot::go_back() {
   settle();
 }
 
-void StoryBot::tap(Vec2 point) { game_.tap(point); }
+void StoryBot::tap(Vec2 point) { game_->tap(point); }
 
 void StoryBot::tap_text_exactly(const std::string& text) {
-  const std::vector<DrawnText> texts = game_.texts();
+  const std::vector<DrawnText> texts = game_->texts();
   const auto drawn = std::ranges::find(texts, text, &DrawnText::text);
   if (drawn == texts.end()) throw Error(fmt::format("\"{}\" is not on the screen", text));
   tap(drawn->box.centre());
 }
 
 void StoryBot::note_progress() {
-  last_progress_frame_ = game_.frames_run();
+  last_progress_frame_ = game_->frames_run();
   rounds_without_progress_ = 0;
   is_time_next_ = true;
 }
 
 void StoryBot::note_action(std::string action) {
   constexpr std::size_t kMostRemembered = 12;
-  recent_actions_.push_back(fmt::format("{}: {}", game_.frames_run(), action));
+  recent_actions_.push_back(fmt::format("{}: {}", game_->frames_run(), action));
   if (recent_actions_.size() > kMostRemembered) recent_actions_.pop_front();
 }
 
@@ -187,11 +198,11 @@ void StoryBot::fail_stuck() const {
   screen += fmt::format(", network {} with the stars {}", progress.newest_group() + 1,
                         fmt::join(progress.map_of_progress.at(progress.newest_group()), " "));
   std::string texts;
-  for (const DrawnText& drawn : game_.texts()) texts += "\n  " + drawn.text;
+  for (const DrawnText& drawn : game_->texts()) texts += "\n  " + drawn.text;
   std::string actions;
   for (const std::string& action : recent_actions_) actions += "\n  " + action;
   throw Error(fmt::format("the story is stuck after {} frames, on the screen {}; its texts:{}\nthe last actions:{}",
-                          game_.frames_run(), screen, texts, actions));
+                          frames(), screen, texts, actions));
 }
 
 }  // namespace drive

@@ -22,8 +22,13 @@ class StoryBot {
 
   StoryBot(support::Session& game, AnswerChoice answers, std::uint32_t seed);
 
-  // Until the credits roll. Throws a runtime::Error that says where the player was when nothing moved any more.
-  void play();
+  // Until the credits roll, true then, or until the game has run that many frames since its launch.
+  // Throws a runtime::Error that says where the player was when nothing moved any more.
+  bool play(long until_frame);
+  // The game was killed and started again. The player remembers what the chats said.
+  void relaunched(support::Session& game, long frames_of_last_launch);
+  // Over all launches.
+  long frames() const { return earlier_frames_ + game_->frames_run(); }
 
  private:
   bool handle_overlay();
@@ -61,7 +66,8 @@ class StoryBot {
   void note_action(std::string action);
   [[noreturn]] void fail_stuck() const;
 
-  support::Session& game_;
+  support::Session* game_;
+  long earlier_frames_ = 0;
   AnswerChoice answers_;
   std::mt19937 random_;
 
