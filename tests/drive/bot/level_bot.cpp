@@ -43,14 +43,14 @@ std::optional<Move> best_move(const Sight& sight) {
 
 }  // namespace
 
-LevelOutcome LevelBot::finish_level() {
+LevelOutcome LevelBot::finish_level(long until_frame) {
   const Ref<o_dots_core> level(find<o_dots_core>());
   if (!level) throw Error("no level is open");
 
   LevelOutcome outcome;
   int turns_made = 0;
   long last_turn_frame = game_.frames_run();
-  while (level) {
+  while (level && game_.frames_run() < until_frame) {
     const Goals& goals = level->board.goals;
     outcome = {goals.are_all_done(), level->board.level.conditions.max_turns - goals.remain_turns()};
     if (std::exchange(turns_made, goals.current_turn()) != goals.current_turn()) last_turn_frame = game_.frames_run();

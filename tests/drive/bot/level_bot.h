@@ -1,5 +1,7 @@
 #pragma once
 
+#include <limits>
+
 #include "support/session.h"
 
 namespace puzzle {
@@ -21,9 +23,10 @@ class LevelBot {
   explicit LevelBot(support::Session& game, bool buys_extra_turns = false)
       : game_(game), buys_extra_turns_(buys_extra_turns) {}
 
-  // Plays the level that is open, from its goals pop-up or any later point, until it has handed back its result.
-  // Throws a runtime::Error when no level is open or the game stops answering.
-  LevelOutcome finish_level();
+  // Plays the level that is open, from its goals pop-up or any later point, until it has handed back its result,
+  // or until the game has run that many frames. Throws a runtime::Error when no level is open or the game stops
+  // answering.
+  LevelOutcome finish_level(long until_frame = std::numeric_limits<long>::max());
 
  private:
   void make_move(const puzzle::o_dots_core& level);

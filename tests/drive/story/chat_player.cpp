@@ -27,6 +27,23 @@ constexpr int kChatPatienceFrames = 1200;
 // The chat list is left alone this long before the player looks elsewhere.
 constexpr int kListPatienceFrames = 600;
 
+// The words before the first placeholder.
+std::string opening_of(std::string_view key) {
+  const std::string text(localisation::language_interface_get_string(key));
+  return text.substr(0, text.find('{'));
+}
+
+StoryBot::Cue cue_in(const std::vector<DrawnText>& texts) {
+  const std::string stars = opening_of("%chat_list_speed_up_stars_goal%");
+  const std::string data = opening_of("%chat_list_speed_up_data_goal%");
+  const std::string later = opening_of("%chat_time_wait_return_later%");
+  for (const DrawnText& drawn : texts) {
+    if (drawn.text.starts_with(stars) || drawn.text.starts_with(data)) return StoryBot::Cue::stars;
+    if (drawn.text.starts_with(later)) return StoryBot::Cue::time;
+  }
+  return StoryBot::Cue::none;
+}
+
 bool is_on_screen(const Rect& box) {
   return box.y >= shell::menu_top_height() && box.bottom() <= core::view_h() - shell::menu_bottom_height();
 }
@@ -34,7 +51,9 @@ bool is_on_screen(const Rect& box) {
 }  // namespace
 
 void StoryBot::read_chat() {
-  for (const DrawnText& drawn : game_->texts()) {
+  const std::vector<DrawnText> texts = game_->texts();
+  open_chat_cue_ = cue_in(texts);
+  for (const DrawnText& drawn : texts) {
     if (!seen_chat_texts_.insert(drawn.text).second) continue;
     last_chat_change_frame_ = game_->frames_run();
     has_visit_shown_news_ = true;
@@ -84,19 +103,23 @@ bool StoryBot::answer_chat() {
 }
 
 void StoryBot::leave_chat() {
-  note_action("leaves the chat");
-  if (!has_visit_shown_news_) quiet_chats_.insert(find<messenger::o_chat_message_list>()->current_tab_name());
+  const std::string& tab = find<messenger::o_chat_message_list>()->current_tab_name();
+  note_action("leaves the chat " + tab);
+  if (!has_visit_shown_news_) quiet_chats_.insert(tab);
+  cues_[tab] = open_chat_cue_;
   go_back();
   list_since_ = game_->frames_run();
 }
 
-// A chat with news shows a dot or a badge; it is opened at once.
+// A chat with news shows a dot, a badge or a request for a reply; it is opened at once.
 void StoryBot::look_at_chat_list() {
   const auto* list = find<messenger::o_menu_chat_list>();
   if (!list) return game_->wait();
   const auto& rows = list->list_of_chats();
+  const std::string waiting_for_reply(
+      localisation::language_interface_get_string("%chat_new_message_notification_active%"));
   for (std::size_t i = 0; i < rows.size(); ++i) {
-    if (!rows[i].is_online && !rows[i].is_one_new_message) continue;
+    if (!rows[i].is_online && !rows[i].is_one_new_message && rows[i].text != waiting_for_reply) continue;
     if (!is_on_screen(list->row_box(i)) || quiet_chats_.contains(rows[i].record.tab)) continue;
     note_action("opens the chat " + rows[i].record.tab);
     tap(list->row_box(i).centre());
@@ -117,12 +140,18 @@ void StoryBot::run_errand() {
   ++rounds_without_progress_;
   quiet_chats_.clear();
   if (try_numbers()) return;
-  // Time first: a level played while the story waits for no star would waste the stars of a later gate.
-  if (std::exchange(is_time_next_, !is_time_next_)) {
+  // A star won while the story waits for none is lost to the next gate: without a cue, time goes first.
+  const bool is_time =
+      is_cued(Cue::time) == is_cued(Cue::stars) ? std::exchange(is_time_next_, !is_time_next_) : is_cued(Cue::time);
+  if (is_time) {
     let_time_pass();
   } else {
     open_tab(static_cast<int>(shell::Menu::game));
   }
+}
+
+bool StoryBot::is_cued(Cue cue) const {
+  return std::ranges::any_of(cues_, [cue](const auto& entry) { return entry.second == cue; });
 }
 
 }  // namespace drive

@@ -7,6 +7,7 @@
 #include "core/display.h"
 #include "drive/bot/level_bot.h"
 #include "economy/level_progress.h"
+#include "economy/shop/shop_sheet.h"
 #include "localisation/interface_text.h"
 #include "messenger/calls/incoming_call.h"
 #include "messenger/calls/outgoing_call.h"
@@ -55,6 +56,7 @@ StoryBot::StoryBot(support::Session& game, AnswerChoice answers, std::uint32_t s
     : game_(&game), answers_(answers), random_(seed) {}
 
 bool StoryBot::play(long until_frame) {
+  until_frame_ = until_frame;
   while (!exists<shell::o_ui_credits>()) {
     if (game_->frames_run() >= until_frame) return false;
     if (rounds_without_progress_ > kMostIdleRounds ||
@@ -83,7 +85,7 @@ bool StoryBot::handle_overlay() {
   }
   if (exists<puzzle::o_dots_core>()) {
     note_action("plays a level");
-    LevelBot(*game_, true).finish_level();
+    LevelBot(*game_, true).finish_level(until_frame_);
     return true;
   }
   if (exists<messenger::o_ui_incoming_call>()) {
@@ -95,6 +97,10 @@ bool StoryBot::handle_overlay() {
     return true;
   }
   outgoing_call_since_ = -1;
+  if (exists<economy::o_menu_shop>()) {
+    close_shop();
+    return true;
+  }
   if (shown_pop_up()) {
     answer_pop_up();
     return true;
@@ -130,6 +136,19 @@ void StoryBot::answer_pop_up() {
     return tap(drawn->box.centre());
   }
   game_->wait();
+}
+
+// The shop opens for a level when the lives have run out: the player closes it and lets them grow back.
+void StoryBot::close_shop() {
+  const std::string close(localisation::language_interface_get_string("%shop_close%"));
+  if (!game_->has_text(close) || !game_->wait_until([] { return !shell::is_ui_transition_in_progress(); })) {
+    return game_->wait();
+  }
+  game_->wait(kSettleFrames);
+  note_action("closes the shop");
+  tap_text_exactly(close);
+  game_->wait_until([] { return !exists<economy::o_menu_shop>(); });
+  let_time_pass();
 }
 
 void StoryBot::take_incoming_call() {

@@ -17,6 +17,9 @@ namespace drive {
 // while nothing else is left to do.
 class StoryBot {
  public:
+  // What the footer of a chat says that the story waits for.
+  enum class Cue { none, stars, time };
+
   // For a screen that slides or fades in before it takes a finger.
   static constexpr int kSettleFrames = 40;
 
@@ -34,6 +37,7 @@ class StoryBot {
   bool handle_overlay();
   bool handle_screen();
   void answer_pop_up();
+  void close_shop();
   void take_incoming_call();
   void watch_outgoing_call();
 
@@ -44,6 +48,7 @@ class StoryBot {
   // The chat list.
   void look_at_chat_list();
   void run_errand();
+  bool is_cued(Cue cue) const;
 
   // False when there was no number left to try.
   bool try_numbers();
@@ -68,6 +73,8 @@ class StoryBot {
 
   support::Session* game_;
   long earlier_frames_ = 0;
+  // Of this launch: where the current call of play() ends.
+  long until_frame_ = 0;
   AnswerChoice answers_;
   std::mt19937 random_;
 
@@ -87,7 +94,10 @@ class StoryBot {
   long list_since_ = -1;
   long last_progress_frame_ = 0;
   int rounds_without_progress_ = 0;
-  // Errands take turns: time passing, then a level.
+  // What a chat's footer asked for when the player last left it, by tab.
+  std::map<std::string, Cue> cues_;
+  Cue open_chat_cue_ = Cue::none;
+  // Without a cue, errands take turns: time passing, then a level.
   bool is_time_next_ = true;
   long outgoing_call_since_ = -1;
   bool has_played_level_ = false;
