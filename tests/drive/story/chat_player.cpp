@@ -33,15 +33,15 @@ std::string opening_of(std::string_view key) {
   return text.substr(0, text.find('{'));
 }
 
-StoryBot::Cue cue_in(const std::vector<DrawnText>& texts) {
+StoryBot::Footer footer_in(const std::vector<DrawnText>& texts) {
   const std::string stars = opening_of("%chat_list_speed_up_stars_goal%");
   const std::string data = opening_of("%chat_list_speed_up_data_goal%");
   const std::string later = opening_of("%chat_time_wait_return_later%");
   for (const DrawnText& drawn : texts) {
-    if (drawn.text.starts_with(stars) || drawn.text.starts_with(data)) return StoryBot::Cue::stars;
-    if (drawn.text.starts_with(later)) return StoryBot::Cue::time;
+    if (drawn.text.starts_with(stars) || drawn.text.starts_with(data)) return {StoryBot::Cue::stars, drawn.text};
+    if (drawn.text.starts_with(later)) return {StoryBot::Cue::time, drawn.text};
   }
-  return StoryBot::Cue::none;
+  return {};
 }
 
 bool is_on_screen(const Rect& box) {
@@ -52,11 +52,13 @@ bool is_on_screen(const Rect& box) {
 
 void StoryBot::read_chat() {
   const std::vector<DrawnText> texts = game_->texts();
-  open_chat_cue_ = cue_in(texts);
+  open_chat_footer_ = footer_in(texts);
   for (const DrawnText& drawn : texts) {
     if (!seen_chat_texts_.insert(drawn.text).second) continue;
     last_chat_change_frame_ = game_->frames_run();
     has_visit_shown_news_ = true;
+    // The story has moved: what the footers said before is stale.
+    footers_.clear();
     note_progress();
     for (std::string& number : phone_numbers_in(drawn.text)) {
       if (std::ranges::find(numbers_, number) == numbers_.end()) numbers_.push_back(std::move(number));
@@ -106,7 +108,7 @@ void StoryBot::leave_chat() {
   const std::string& tab = find<messenger::o_chat_message_list>()->current_tab_name();
   note_action("leaves the chat " + tab);
   if (!has_visit_shown_news_) quiet_chats_.insert(tab);
-  cues_[tab] = open_chat_cue_;
+  footers_[tab] = open_chat_footer_;
   go_back();
   list_since_ = game_->frames_run();
 }
@@ -140,7 +142,7 @@ void StoryBot::run_errand() {
   ++rounds_without_progress_;
   quiet_chats_.clear();
   if (try_numbers()) return;
-  // A star won while the story waits for none is lost to the next gate: without a cue, time goes first.
+  // The stars that count for a gate are those since the last new network: without a cue, time goes first.
   const bool is_time =
       is_cued(Cue::time) == is_cued(Cue::stars) ? std::exchange(is_time_next_, !is_time_next_) : is_cued(Cue::time);
   if (is_time) {
@@ -151,7 +153,7 @@ void StoryBot::run_errand() {
 }
 
 bool StoryBot::is_cued(Cue cue) const {
-  return std::ranges::any_of(cues_, [cue](const auto& entry) { return entry.second == cue; });
+  return std::ranges::any_of(footers_, [cue](const auto& entry) { return entry.second.cue == cue; });
 }
 
 }  // namespace drive

@@ -216,6 +216,9 @@ void StoryBot::fail_stuck() const {
   const economy::LevelProgress& progress = economy::level_progress();
   screen += fmt::format(", network {} with the stars {}", progress.newest_group() + 1,
                         fmt::join(progress.map_of_progress.at(progress.newest_group()), " "));
+  for (const auto& [tab, footer] : footers_) {
+    if (footer.cue != Cue::none) screen += fmt::format(", chat {} says \"{}\"", tab, footer.text);
+  }
   std::string texts;
   for (const DrawnText& drawn : game_->texts()) texts += "\n  " + drawn.text;
   std::string actions;

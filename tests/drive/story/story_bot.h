@@ -19,6 +19,10 @@ class StoryBot {
  public:
   // What the footer of a chat says that the story waits for.
   enum class Cue { none, stars, time };
+  struct Footer {
+    Cue cue = Cue::none;
+    std::string text;
+  };
 
   // For a screen that slides or fades in before it takes a finger.
   static constexpr int kSettleFrames = 40;
@@ -95,8 +99,8 @@ class StoryBot {
   long last_progress_frame_ = 0;
   int rounds_without_progress_ = 0;
   // What a chat's footer asked for when the player last left it, by tab.
-  std::map<std::string, Cue> cues_;
-  Cue open_chat_cue_ = Cue::none;
+  std::map<std::string, Footer> footers_;
+  Footer open_chat_footer_;
   // Without a cue, errands take turns: time passing, then a level.
   bool is_time_next_ = true;
   long outgoing_call_since_ = -1;
