@@ -30,7 +30,27 @@ repeat_until() {
 
 close() { kill $pid; wait $pid || fail "the program did not end cleanly"; pid=; }
 
+# The editor's Save (at 497, 85 of the 640 x 1142 view) asks for a name in the window and writes the level into the
+# data folder; the player's files stay untouched.
+save_in_editor() {
+  click 326 56
+  xdotool type --window "$window" --delay 50 window
+  xdotool key --window "$window" Return
+  sleep 0.5
+}
+
 start
 repeat_until '[[ -f $folder/save/chat.quendrel_save ]]' 'click 210 400'
-repeat_until 'grep -q "\"sound\":0" "$folder/save/settings"' 'click 378 720; click 210 97'
+# The main save appears while the logo still slides away, and a tap then could open the first chat.
+sleep 5
+repeat_until 'grep -q "\"sound\":0" "$folder/save/settings"' 'click 378 720; sleep 1.5; click 210 97; sleep 1'
+close
+
+mkdir -p "$folder/data"
+start --editor --data-dir "$folder/data"
+sleep 1
+save_in_editor
+repeat_until '[[ -f $folder/data/levels/quendrel_window.save ]]' 'sleep 0.3'
+grep -q '"level_w":6' "$folder/data/levels/quendrel_window.save" || fail "the saved level is not the editor's board"
+[[ ! -e $folder/save/player ]] || fail "the editor wrote the player's wallet"
 close

@@ -14,6 +14,7 @@
 #include "localisation/language.h"
 #include "platform/device.h"
 #include "runtime/world.h"
+#include "tools/level_editor/level_editor.h"
 
 namespace app {
 
@@ -57,6 +58,6 @@ void boot_game() {
   create_early_controllers();
 }
 
-void boot_editor() {}
+void boot_editor() { tools::dots_level_editor_start(); }
 
 }  // namespace app

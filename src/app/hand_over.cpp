@@ -10,6 +10,8 @@
 #include "messenger/list/pacing_button.h"
 #include "platform/pushes.h"
 #include "puzzle/board/animation_database.h"
+#include "puzzle/panels/animations_settings.h"
+#include "puzzle/panels/sprite_settings.h"
 #include "runtime/world.h"
 #include "services/ads.h"
 #include "services/analytics.h"
@@ -58,6 +60,9 @@ void create_running_game() {
   create<messenger::o_ui_fast_message>(messenger::o_ui_fast_message::kDepth);
   // Read now, so that a damaged file is reported at the start and not in the middle of a level.
   puzzle::db_animations();
+  // The developers' pages of the palette, the sounds and the animations, hidden until a developer opens one.
+  create<puzzle::o_dots_sprite_settings>(puzzle::DeveloperPanel::kDepth);
+  create<puzzle::o_dots_animations_settings>(puzzle::DeveloperPanel::kDepth);
   create<core::o_online_status_controller>(0);
   create<shell::o_tutorial_controller>(shell::o_tutorial_controller::kDepth);
   create<services::o_push_notification_controller>(services::o_push_notification_controller::kDepth);

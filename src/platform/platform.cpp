@@ -28,6 +28,7 @@ runtime::DataFolders data_folders_for(const Options& options) {
 // Each file overrides the keys it has: the shipped one, the data folder's, then the one named on the command line.
 Config load_config(const Options& options, const runtime::DataFolders& data) {
   Config config;
+  // NOLINTNEXTLINE(modernize-loop-convert): clang-tidy 14 cannot parse the standard library's reversed views.
   for (auto root = data.roots().rbegin(); root != data.roots().rend(); ++root) {
     const std::string path = *root + "/config.json";
     if (const auto text = runtime::read_file(path)) config.merge(*text, path);

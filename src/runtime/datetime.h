@@ -37,6 +37,7 @@ struct Datetime {
   std::string to_string() const;
 
   constexpr Datetime plus_seconds(double seconds) const { return {days + seconds / kSecondsPerDay}; }
+  // NOLINTNEXTLINE(modernize-use-nullptr): clang-tidy 14 misreads a defaulted comparison.
   friend constexpr auto operator<=>(Datetime, Datetime) = default;
 };
 

@@ -10,6 +10,8 @@ namespace runtime {
 
 const Pointer& pointer() { return engine().game_input().pointer; }
 
+std::string_view typed_text() { return engine().game_input().typed; }
+
 void consume_release() {
   engine().game_input().pointer.is_released = false;
   consume_tap();

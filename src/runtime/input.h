@@ -26,6 +26,9 @@ struct Pointer {
 };
 
 const Pointer& pointer();
+// What was typed or pasted in this frame; '\b' rubs out a character.
+std::string_view typed_text();
+
 // Hides this frame's release and tap from everyone who looks later.
 void consume_release();
 // Hides only the tap.

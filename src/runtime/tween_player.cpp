@@ -69,7 +69,8 @@ void TweenPlayer::play(const std::shared_ptr<TweenState>& tween) {
 }
 
 void TweenPlayer::advance(double seconds) {
-  // A finish action may start more tweens; those wait for the next frame.
+  // A finish action may start more tweens; those wait for the next frame, and the vector may grow meanwhile.
+  // NOLINTNEXTLINE(modernize-loop-convert)
   for (std::size_t i = 0, count = playing_.size(); i < count; ++i) {
     TweenState& tween = *playing_[i];
     if (!tween.owner) tween.is_playing = false;

@@ -1,6 +1,8 @@
 #include "story/branch_starts.h"
 
+#include <algorithm>
 #include <charconv>
+#include <iterator>
 #include <limits>
 #include <string>
 
@@ -33,13 +35,17 @@ DayBranch kivra_linked_phrase_parse(std::string_view text) {
   return {pop_number(rest), branch};
 }
 
+std::vector<const PlotNode*> branch_starts_of(const PlotTab& tab) {
+  std::vector<const PlotNode*> starts = tab.nodes_by_id();
+  std::erase_if(starts, [](const PlotNode* node) { return !is_branch_start(*node); });
+  return starts;
+}
+
 std::vector<const PlotNode*> kivra_get_list_of_linked_phrases() {
   std::vector<const PlotNode*> starts;
   for (const PlotTab& tab : plot_database().tabs) {
     core::log("Обрабатываем таб", tab.name());
-    for (const PlotNode& node : tab.nodes()) {
-      if (is_branch_start(node)) starts.push_back(&node);
-    }
+    std::ranges::copy(branch_starts_of(tab), std::back_inserter(starts));
   }
   return starts;
 }

@@ -4,6 +4,7 @@
 #include <string_view>
 #include <vector>
 
+#include "story/plot_database.h"
 #include "story/plot_node.h"
 
 // A branch of the story begins at a message to which no link leads. Its short name ends in the story day and the
@@ -22,7 +23,9 @@ struct DayBranch {
 DayBranch kivra_linked_phrase_parse(std::string_view text);
 
 inline bool is_branch_start(const PlotNode& node) { return node.is_message() && node.previous.empty(); }
-// Tabs in project order, and the nodes of each in file order.
+// Those of one tab, by ascending id.
+std::vector<const PlotNode*> branch_starts_of(const PlotTab& tab);
+// Tabs in project order, and those of each by ascending id.
 std::vector<const PlotNode*> kivra_get_list_of_linked_phrases();
 // The first of them with this day and branch; null when there is none.
 const PlotNode* find_branch_start(DayBranch wanted);

@@ -95,6 +95,8 @@ void o_dialogue_controller::on_pinch_end(const Pinch& pinch) {
 void o_dialogue_controller::deliver_pending_chat() {
   if (shell::tutorial_is_active(shell::Tutorial::open_info)) {
     retest_soon();
+    // A copy, since delivering may replace the pending slot that the result refers to.
+    // NOLINTNEXTLINE(performance-unnecessary-copy-initialization)
   } else if (const std::optional<PendingChat> chat = new_pending_chat()) {
     ports().deliver_chat(chat->tab_name, chat->message_id);
     pending_chat_delivered(*chat);

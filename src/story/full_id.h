@@ -22,6 +22,7 @@ struct FullId {
   // "12", "12.03", "12.10".
   std::string text() const;
 
+  // NOLINTNEXTLINE(modernize-use-nullptr): clang-tidy 14 misreads a defaulted comparison.
   friend constexpr auto operator<=>(const FullId&, const FullId&) = default;
 };
 

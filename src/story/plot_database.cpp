@@ -45,6 +45,13 @@ PlotTab::PlotTab(std::string name, int id, std::vector<PlotNode> nodes, std::vec
   }
 }
 
+std::vector<const PlotNode*> PlotTab::nodes_by_id() const {
+  std::vector<const PlotNode*> nodes;
+  for (const PlotNode& node : nodes_) nodes.push_back(&node);
+  std::ranges::sort(nodes, {}, &PlotNode::id);
+  return nodes;
+}
+
 PlotNode* PlotTab::node_with(int node_id) { return const_cast<PlotNode*>(find(node_id)); }
 
 const PlotNode* PlotTab::find(int node_id) const {

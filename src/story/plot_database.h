@@ -30,6 +30,8 @@ class PlotTab {
   // Both in file order.
   const std::vector<PlotNode>& nodes() const { return nodes_; }
   const std::vector<PlotLink>& links() const { return links_; }
+  // The order in which the tools list a tab: the dialog files keep no order.
+  std::vector<const PlotNode*> nodes_by_id() const;
 
   const PlotNode* find(int node_id) const;
   const PlotNode* find_named(std::string_view short_name) const;

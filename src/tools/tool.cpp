@@ -7,6 +7,8 @@
 #include "core/debug.h"
 #include "core/strings.h"
 #include "core/value_files.h"
+#include "platform/files.h"
+#include "runtime/diagnostics.h"
 
 namespace tools {
 
@@ -30,6 +32,12 @@ std::string tools_help() {
   std::string help = "Tools:";
   for (const Tool& tool : all_tools()) help += fmt::format("\n  {}\n      {}", tool.usage(), tool.summary);
   return help;
+}
+
+std::string write_tool_file(std::string_view name, std::string_view text) {
+  std::string path = platform::files().path_of(name);
+  if (!platform::files().write(name, text)) throw runtime::Error(path + " could not be written");
+  return path;
 }
 
 void run_tool(const Tool& tool, const Arguments& arguments, std::ostream& out) {

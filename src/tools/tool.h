@@ -30,6 +30,9 @@ const Tool* find_tool(std::string_view name);
 // Every tool's usage and summary.
 std::string tools_help();
 
+// Writes a file of the save folder and returns its path. A failure is a runtime::Error and leaves the old file whole.
+std::string write_tool_file(std::string_view name, std::string_view text);
+
 // Runs in the current world, in debug mode and apart from the player's value files.
 void run_tool(const Tool& tool, const Arguments& arguments, std::ostream& out);
 

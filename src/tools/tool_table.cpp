@@ -1,5 +1,6 @@
 #include <ostream>
 
+#include "tools/dialogue/dialogue_commands.h"
 #include "tools/level_editor/batch_tools.h"
 #include "tools/tool.h"
 
@@ -14,6 +15,26 @@ constexpr Tool kTools[] = {
      }},
     {"dots_export_info", "", "Writes the turn budget of every level to quendrel_levels_turns_number.csv.",
      [](const Arguments& /*none*/, std::ostream& out) { out << dots_export_info() << '\n'; }},
+    {"kivra_export_all_dialogs", "", "Writes the text of every message of the story to dialogs.txt.",
+     run_export_all_dialogs},
+    {"kivra_process_plot", "",
+     "Writes the story for translation, branch by branch in the order of its links, to plot_export.csv.",
+     run_process_plot},
+    {"kivra_stupid_process_plot", "", "Writes every text message of the story, tab by tab, to stupid_plot_export.csv.",
+     run_stupid_process_plot},
+    {"kivra_check_missing_topics", "TABLE",
+     "Lists the messages that a story table, a language code such as de or a table file, has no text for.",
+     run_check_missing_topics},
+    {"kivra_csv_plot_process", "CSV",
+     "Makes the story table translated_plot_<CSV less .csv> from a translated plot_export.csv in \"for translate/\".",
+     run_csv_plot_process},
+    {"kivra_csv_interface_process", "CSV LANGUAGE",
+     "Makes the interface table translated_<CSV less .csv>_<LANGUAGE> from column LANGUAGE + 1 of a CSV in \"for "
+     "translate/\".",
+     run_csv_interface_process},
+    {"kivra_reputation_process_plot", "",
+     "Counts, per main character and story day, the answers that raise and lower the character's reputation.",
+     run_reputation_process_plot},
 };
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include "core/time_controller.h"
 #include "core/value_files.h"
 #include "localisation/language.h"
+#include "puzzle/panels/sprite_settings.h"
 #include "runtime/view.h"
 #include "shell/credits.h"
 #include "support/test_game.h"
@@ -92,6 +93,9 @@ TEST_F(Intro, ALaterLaunchHandsOverAtOnceInTheSavedLanguage) {
   EXPECT_FALSE(core::is_intro_running());
   EXPECT_TRUE(is_game_running());
   EXPECT_EQ(localisation::language_get_language_code(), "de");
+  // The palette's panel is made once with the running game, hidden.
+  ASSERT_EQ(count<puzzle::o_dots_sprite_settings>(), 1);
+  EXPECT_FALSE(find<puzzle::o_dots_sprite_settings>()->visible);
 }
 
 TEST_F(Intro, AnEndedStoryOpensOnTheCredits) {

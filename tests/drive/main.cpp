@@ -5,6 +5,7 @@
 
 #include "app/boot.h"
 #include "app/command_line.h"
+#include "drive/check/check.h"
 #include "drive/levels.h"
 #include "drive/script.h"
 #include "drive/story/story.h"
@@ -27,14 +28,16 @@ void add_options(CLI::App& command_line, Arguments& arguments) {
   command_line.add_option_function<std::string>("--now", set_now, "The device's and the server's clock at the start");
 }
 
-void add_script(CLI::App& command_line, const Arguments& arguments) {
+void add_script(CLI::App& command_line, const Arguments& arguments, const support::TempFolder& scratch_data) {
   auto* command = command_line.add_subcommand("script", "Run a script of taps, waits and questions");
   auto* file = command->add_option("FILE", "The script; - reads standard input")->required();
-  command->callback([&arguments, file] {
+  command->callback([&arguments, &scratch_data, file] {
     const auto path = file->as<std::string>();
     std::ifstream stream(path);
     if (path != "-" && !stream) throw app::BadUsage(path + ": the script cannot be read");
-    support::Session game(arguments.options, arguments.opens_editor ? app::boot_editor : app::boot_game);
+    support::SessionOptions options = arguments.options;
+    if (arguments.opens_editor && options.data_dir.empty()) options.data_dir = scratch_data.path();
+    support::Session game(options, arguments.opens_editor ? app::boot_editor : app::boot_game);
     drive::run_script(game, path == "-" ? std::cin : stream, std::cout);
   });
 }
@@ -65,19 +68,31 @@ void add_story(CLI::App& command_line, const Arguments& arguments) {
   command->callback([&arguments, request] { drive::play_story(arguments.options, *request, std::cout); });
 }
 
+void add_check(CLI::App& command_line, const Arguments& arguments) {
+  const auto request = std::make_shared<drive::CheckRequest>();
+  auto* command = command_line.add_subcommand("check", "Check all content: story, text tables, levels and assets");
+  command->add_option("--code", request->code_folder, "Also check the sprites and sounds that this source names")
+      ->check(CLI::ExistingDirectory)
+      ->type_name("DIR");
+  command->callback([&arguments, request] { drive::check_content(arguments.options, *request, std::cout); });
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
-  // Unless told otherwise the driver plays on a save of its own, never on the player's.
+  // Unless told otherwise the driver plays on a save of its own, never on the player's, and the editor saves its
+  // levels into a data folder of its own, never among the shipped ones.
   const support::TempFolder scratch_save;
+  const support::TempFolder scratch_data;
   Arguments arguments;
   arguments.options.save_dir = scratch_save.path();
 
   CLI::App command_line("Plays Quendrel without a window, on a virtual clock.", "quendrel-drive");
   command_line.fallthrough()->require_subcommand(1);
   add_options(command_line, arguments);
-  add_script(command_line, arguments);
+  add_script(command_line, arguments, scratch_data);
   add_levels(command_line, arguments);
   add_story(command_line, arguments);
+  add_check(command_line, arguments);
   return app::run_command_line(command_line, argc, argv);
 }

@@ -137,6 +137,7 @@ const std::map<std::string, void (*)(const Call&)> kCommands = {
     {"tap-text", [](const Call& c) { expect(c.game.tap_text(c.text), "the text is not on the screen"); }},
     {"expect-no-text", [](const Call& c) { expect(!c.game.has_text(c.text), "the text is on the screen"); }},
     {"expect-file", expect_file},
+    {"expect-no-file", [](const Call& c) { expect(!platform::files().exists(c.text), "the file exists"); }},
     {"skip", [](const Call& c) { c.game.skip(c.amount<double>()); }},
     {"network", [](const Call& c) { c.game.set_network(c.is_on()); }},
     {"server", [](const Call& c) { c.game.set_server(c.is_on()); }},

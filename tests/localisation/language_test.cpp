@@ -1,5 +1,6 @@
 #include "localisation/language.h"
 
+#include <algorithm>
 #include <set>
 
 #include "core/time_controller.h"
@@ -86,7 +87,7 @@ std::set<std::string> conventions(const std::string& text, const InterfaceTable&
 
 TEST_F(Language, EveryInterfaceTableHasTheKeysAndConventionsOfTheEnglishOne) {
   const InterfaceTable english = language_interface_locale("en");
-  ASSERT_GE(english.size(), 353U);
+  ASSERT_EQ(english.size(), 353U);
   for (const std::string_view code : language_codes) {
     const auto [table, problems] = parse_interface_table(data_folders().read(interface_table_file(code)).value());
     EXPECT_EQ(problems, std::vector<std::string>()) << code;
@@ -96,6 +97,40 @@ TEST_F(Language, EveryInterfaceTableHasTheKeysAndConventionsOfTheEnglishOne) {
       EXPECT_EQ(conventions(table.at(key), english), conventions(text, english)) << code << key;
     }
   }
+}
+
+// Whether every `sign` of the text has a non-breaking space before it.
+bool is_always_kept_apart(std::string_view text, std::string_view sign) {
+  constexpr std::string_view kNoBreakSpace = "\u00a0";
+  for (std::size_t at = text.find(sign); at != std::string_view::npos; at = text.find(sign, at + 1)) {
+    if (!text.substr(0, at).ends_with(kNoBreakSpace)) return false;
+  }
+  return true;
+}
+
+TEST_F(Language, EachTableKeepsTheTypographyOfItsLanguage) {
+  for (const std::string_view code : language_codes) {
+    const InterfaceTable table = language_interface_locale(code);
+    const bool breaks_tutorial_lines = code == "en" || code == "it" || code == "pt";
+    for (const char* key : {"%game_tutorial_18%", "%game_tutorial_26%", "%game_tutorial_27%"}) {
+      EXPECT_EQ(table.at(key).find('\n') != std::string::npos, breaks_tutorial_lines) << code << key;
+    }
+    for (const char* key : {"%tilerson_description%", "%unknown_description%"}) EXPECT_EQ(table.at(key), "") << code;
+    EXPECT_EQ(table.at("%coin_symbol%"), "₵") << code;
+    EXPECT_TRUE(table.at("%chat_interception%").ends_with('#')) << code;
+    EXPECT_EQ(std::ranges::count(table.at("%disclaimer%"), '#'), 3) << code;
+
+    for (const auto& [key, text] : table) {
+      if (code == "fr") {
+        for (const char* sign : {"!", "?", ":"}) EXPECT_TRUE(is_always_kept_apart(text, sign)) << key;
+      }
+      if (code == "de") {
+        EXPECT_TRUE(is_always_kept_apart(text, "…")) << key;
+      }
+    }
+  }
+  language_set_by_language_code("es");
+  EXPECT_EQ(language_interface_get_string("%net_goal_completed%", 40), "40 %");
 }
 
 TEST_F(Language, AStoryTextIsEmptyWhereTheNodesOwnIsToBeShown) {

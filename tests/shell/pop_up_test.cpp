@@ -103,7 +103,7 @@ TEST_F(PopUps, RowsStackBySpacingAndImagesSpreadAcross) {
   EXPECT_NEAR(box_of("two").y - box_of("one").bottom(), 40, 1);
   EXPECT_NEAR(box_of("three").y, box_of("two").bottom(), 1);
   EXPECT_NEAR(box_of("star").y - box_of("three").bottom(), 20 + 86, 1);
-  EXPECT_NEAR(box_of("coin").centre().x - box_of("star").centre().x, 512 / 2 - 30, 1);
+  EXPECT_NEAR(box_of("coin").centre().x - box_of("star").centre().x, 512.0 / 2 - 30, 1);
   EXPECT_GT(box_of("+").y, box_of("coin").bottom());
   EXPECT_FALSE(game->has_text("missing"));
 }

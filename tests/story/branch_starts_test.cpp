@@ -27,7 +27,7 @@ TEST(DayBranch, IsReadFromTheEndOfAName) {
 
 using BranchStarts = support::TestGame;
 
-TEST_F(BranchStarts, AreTheUnlinkedMessagesInProjectOrder) {
+TEST_F(BranchStarts, AreTheUnlinkedMessagesInProjectOrderThenById) {
   const auto node = [](int id, std::string name, NodeType type = NodeType::message) {
     return PlotNode{.id = id, .type = type, .short_name = std::move(name)};
   };
@@ -35,7 +35,7 @@ TEST_F(BranchStarts, AreTheUnlinkedMessagesInProjectOrder) {
   tabs.clear();
   tabs.emplace_back("T_B", 2, std::vector{node(1, "D1_1", NodeType::delay), node(2, "D1_2"), node(3, "D1_3")},
                     std::vector<PlotLink>{{1, 2}});
-  tabs.emplace_back("T_A", 1, std::vector{node(1, "D1_2"), node(2, "D1_3")}, std::vector<PlotLink>{});
+  tabs.emplace_back("T_A", 1, std::vector{node(2, "D1_3"), node(1, "D1_2")}, std::vector<PlotLink>{});
 
   EXPECT_EQ(kivra_get_list_of_linked_phrases(), (std::vector{tabs[0].find(3), tabs[1].find(1), tabs[1].find(2)}));
   EXPECT_EQ(find_branch_start({1, 3}), tabs[0].find(3));

@@ -83,6 +83,7 @@ double Conversation::lay_out_bubble(PlacedBubble& placed, double top, bool is_la
 }
 
 const SenderGroup* Conversation::newest_group(bool of_player) const {
+  // NOLINTNEXTLINE(modernize-loop-convert): clang-tidy 14 cannot parse the standard library's reversed views.
   for (auto group = groups_.rbegin(); group != groups_.rend(); ++group) {
     if (group->is_player() == of_player) return &*group;
   }

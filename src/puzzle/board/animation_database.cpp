@@ -58,6 +58,28 @@ std::string_view name_of(Animation animation) {
   return kNames[animation];
 }
 
+std::vector<Animation> animations_started(AnimationSystem system) {
+  using enum Animation;
+  switch (system) {
+    case AnimationSystem::bomb: return {idle, explosion};
+    case AnimationSystem::stone:
+    case AnimationSystem::gravity_box:
+    case AnimationSystem::color_block:
+    case AnimationSystem::armor_block: return {idle, hit, destroy};
+    case AnimationSystem::pacman:
+    case AnimationSystem::chain: return {idle, destroy};
+    case AnimationSystem::virus: return {appear, idle, destroy};
+    case AnimationSystem::bug: return {idle, destroy, explosion};
+    case AnimationSystem::virus_spawner:
+    case AnimationSystem::portal: return {idle};
+    case AnimationSystem::gate: return {idle, open, close};
+    case AnimationSystem::lock: return {idle, destroy, hide};
+    case AnimationSystem::charge_bomb: return {idle_red, idle_green, idle_blue, idle_yellow, idle_purple};
+    case AnimationSystem::blowing_up: return {idle, explosion};
+  }
+  return {};
+}
+
 AnimationDatabase::AnimationDatabase() {
   const auto text = data_folders().read(kFileName);
   if (!text) throw Error(fmt::format("{}: the file is missing", kFileName));

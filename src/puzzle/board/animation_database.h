@@ -29,6 +29,8 @@ inline constexpr auto kAnimations = first_enumerators<Animation, 13>();
 // As the file spells them: "GravityBox", "IDLE_RED".
 std::string_view name_of(AnimationSystem system);
 std::string_view name_of(Animation animation);
+// What the pieces of a system start, and so what the file must describe.
+std::vector<Animation> animations_started(AnimationSystem system);
 
 struct AnimationVariant {
   runtime::Sprite sprite;

@@ -48,6 +48,7 @@ void Refill::run() {
   }
 
   // From the bottom right, so that each dot is coloured with those below it and to its right in view.
+  // NOLINTNEXTLINE(modernize-loop-convert): clang-tidy 14 cannot parse the standard library's reversed views.
   for (auto place = places_.rbegin(); place != places_.rend(); ++place) {
     board_.create_piece({.color = dots_dot_generate_color(board_, *place)}, *place, Arrival::drop);
   }

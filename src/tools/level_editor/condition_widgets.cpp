@@ -1,0 +1,137 @@
+#include "tools/level_editor/condition_widgets.h"
+
+#include <charconv>
+#include <cmath>
+
+#include "core/to_text.h"
+#include "tools/level_editor/conditions_table.h"
+
+namespace tools {
+using namespace puzzle;
+using namespace runtime;
+namespace {
+
+// From the left edge of the panel; wide enough for the longest toggle ("Change Color Dots") and four-digit values.
+constexpr double kPileX = 252;
+constexpr double kGoalX = 352;
+constexpr double kPercentX = 490;
+
+int whole(double value) { return static_cast<int>(std::lround(value)); }
+
+void set_visible(const auto& widget, bool is_visible) {
+  if (widget) widget->visible = is_visible;
+}
+
+void set_y(const auto& widget, double y) {
+  if (widget) widget->position.y = y;
+}
+
+}  // namespace
+
+double field_number(std::string_view text) {
+  double number = 0;
+  const auto [end, fault] = std::from_chars(text.begin(), text.end(), number);
+  return fault == std::errc() && end == text.end() && std::isfinite(number) ? number : 0;
+}
+
+void ConditionWidgets::create(double left) {
+  for (const condition_row& spec : conditions_array()) {
+    Row row;
+    if (spec.toggle)
+      row.toggle = shell::ui_radio_button_create({left, 0}, std::string(spec.toggle->label), spec.toggle->starts_on);
+    if (spec.pile) {
+      row.pile = shell::ui_text_button_create({left + kPileX, 0}, std::string(spec.pile->prefix),
+                                              std::string(spec.pile->default_text));
+      row.percent = shell::ui_text_button_create({left + kPercentX, 0}, std::string(kPercentPrefix),
+                                                 std::string(kPercentDefault));
+    }
+    if (spec.goal) {
+      row.goal = shell::ui_text_button_create({left + kGoalX, 0}, std::string(spec.goal->prefix),
+                                              std::string(spec.goal->default_text));
+    }
+    rows_.push_back(row);
+  }
+  place(0, 0, false);
+}
+
+void ConditionWidgets::place(double top, double pitch, bool is_shown) {
+  for (std::size_t i = 0; i < rows_.size(); ++i) {
+    const Row& row = rows_[i];
+    const double y = top + static_cast<double>(i) * pitch;
+    for (const auto* widget : {&row.pile, &row.goal, &row.percent}) {
+      set_y(*widget, y);
+      set_visible(*widget, is_shown);
+    }
+    set_y(row.toggle, y);
+    set_visible(row.toggle, is_shown);
+    if (row.toggle && !row.toggle->is_true) {
+      set_visible(row.pile, false);
+      set_visible(row.percent, false);
+    }
+  }
+}
+
+const ConditionWidgets::Row* ConditionWidgets::find(std::string_view key) const {
+  const auto specs = conditions_array();
+  for (std::size_t i = 0; i < specs.size() && i < rows_.size(); ++i) {
+    if (specs[i].key == key) return &rows_[i];
+  }
+  return nullptr;
+}
+
+double ConditionWidgets::ui_get_is_enable(std::string_view key) const {
+  const Row* row = find(key);
+  return row && row->toggle && row->toggle->is_true ? 1 : 0;
+}
+
+double ConditionWidgets::ui_get_goal_value(std::string_view key) const {
+  const Row* row = find(key);
+  return row && row->goal ? field_number(row->goal->text) : 0;
+}
+
+double ConditionWidgets::ui_get_chance_value(std::string_view key) const {
+  const Row* row = find(key);
+  return row && row->pile ? field_number(row->pile->text) : 0;
+}
+
+double ConditionWidgets::ui_get_additional_value(std::string_view key) const {
+  const Row* row = find(key);
+  return row && row->percent ? field_number(row->percent->text) : 0;
+}
+
+LevelConditions ConditionWidgets::conditions(std::vector<ratio_column> ratios) const {
+  LevelConditions read{.ratios = std::move(ratios)};
+  for (const condition_row& spec : conditions_array()) {
+    if (spec.color) read.is_color_enabled[*spec.color] = ui_get_is_enable(spec.key) != 0;
+    if (spec.pile_kind) {
+      read.piles[*spec.pile_kind] = {.is_enabled = ui_get_is_enable(spec.key) != 0,
+                                     .size = whole(ui_get_chance_value(spec.key)),
+                                     .percent = ui_get_additional_value(spec.key)};
+    }
+    if (spec.goal_kind) {
+      read.goals[*spec.goal_kind] = whole(ui_get_goal_value(spec.key));
+    } else if (spec.goal) {
+      read.max_turns = whole(ui_get_goal_value(spec.key));
+    }
+  }
+  return read;
+}
+
+void ConditionWidgets::show(const LevelConditions& conditions) {
+  const auto specs = conditions_array();
+  for (std::size_t i = 0; i < specs.size() && i < rows_.size(); ++i) {
+    const condition_row& spec = specs[i];
+    const Row& row = rows_[i];
+    if (spec.color && row.toggle) row.toggle->is_true = conditions.is_color_enabled[*spec.color];
+    if (spec.pile_kind) {
+      const Pile& pile = conditions.piles[*spec.pile_kind];
+      if (row.toggle) row.toggle->is_true = pile.is_enabled;
+      if (row.pile) row.pile->text = core::to_text(pile.size);
+      if (row.percent) row.percent->text = core::to_text(pile.percent);
+    }
+    if (!row.goal) continue;
+    row.goal->text = core::to_text(spec.goal_kind ? conditions.goals[*spec.goal_kind] : conditions.max_turns);
+  }
+}
+
+}  // namespace tools

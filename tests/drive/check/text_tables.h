@@ -1,0 +1,9 @@
+#pragma once
+
+#include "drive/check/faults.h"
+
+namespace drive {
+
+void check_interface_tables(Faults& faults);
+
+}  // namespace drive
