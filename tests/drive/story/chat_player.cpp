@@ -66,7 +66,8 @@ void StoryBot::read_chat() {
   }
   if (answer_chat()) return;
   const auto& chat = *find<messenger::o_chat_message_list>();
-  if (chat.is_shown_online()) offline_since_ = game_->frames_run();
+  // A footer that asks for stars or time says that the chat has nothing more for now, whatever its header says.
+  if (chat.is_shown_online() && open_chat_footer_.cue == Cue::none) offline_since_ = game_->frames_run();
   const long now = game_->frames_run();
   if (now - offline_since_ > kOfflineFrames || now - last_chat_change_frame_ > kChatPatienceFrames) {
     leave_chat();
