@@ -149,7 +149,7 @@ void StoryBot::run_errand() {
   if (is_time) {
     let_time_pass();
   } else {
-    open_tab(static_cast<int>(shell::Menu::game));
+    open_tab(shell::Menu::game);
   }
 }
 

@@ -77,7 +77,7 @@ bool StoryBot::add_contact(const std::string& number) {
 
 void StoryBot::dial(const std::string& number) {
   note_action("dials " + number);
-  open_tab(static_cast<int>(shell::Menu::calls));
+  open_tab(shell::Menu::calls);
   for (const char digit : number) {
     const auto key = std::ranges::find(messenger::kDialKeys, digit, &messenger::DialKey::label);
     tap(messenger::dial_key_centre(static_cast<std::size_t>(key - messenger::kDialKeys.begin())));
@@ -96,7 +96,7 @@ void StoryBot::let_time_pass() {
 void StoryBot::play_level() {
   if (has_played_level_ || !(hack_network() || open_playable_level())) {
     has_played_level_ = false;
-    return open_tab(static_cast<int>(shell::Menu::chats));
+    return open_tab(shell::Menu::chats);
   }
 }
 

@@ -119,7 +119,7 @@ bool StoryBot::handle_screen() {
     case shell::Menu::chats: look_at_chat_list(); return true;
     case shell::Menu::game: play_level(); return true;
     case shell::Menu::add_contact: go_back(); return true;
-    default: open_tab(static_cast<int>(shell::Menu::chats)); return true;
+    default: open_tab(shell::Menu::chats); return true;
   }
 }
 
@@ -170,9 +170,9 @@ void StoryBot::watch_outgoing_call() {
   game_->wait();
 }
 
-void StoryBot::open_tab(int tab) {
-  note_action(fmt::format("opens the tab {}", tab));
-  tap(shell::menu_tab_icon_centre(static_cast<shell::Menu>(tab)));
+void StoryBot::open_tab(shell::Menu tab) {
+  note_action(fmt::format("opens the tab {}", localisation::language_interface_get_string(shell::menu_get_label(tab))));
+  tap(shell::menu_tab_icon_centre(tab));
   settle();
 }
 

@@ -9,6 +9,7 @@
 
 #include "drive/story/story.h"
 #include "runtime/geometry.h"
+#include "shell/menu.h"
 
 namespace drive {
 
@@ -64,7 +65,7 @@ class StoryBot {
   bool open_playable_level();
 
   // Taps the tab bar's button, and waits until the screen has changed.
-  void open_tab(int tab);
+  void open_tab(shell::Menu tab);
   // The arrow at the left of the top bar.
   void go_back();
   void settle();
