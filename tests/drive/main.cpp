@@ -52,6 +52,8 @@ void add_levels(CLI::App& command_line, const Arguments& arguments) {
   command->add_option("--jobs", request->jobs, "Processes at a time")->check(CLI::PositiveNumber);
   command->add_flag("--until-win", request->stops_at_first_win, "Stop at a variant's first win; fail without one");
   command->add_flag("--turns", request->lists_turns, "Also print the turns that each play used");
+  command->add_option("--pictures", request->pictures, "Save each board that the bot moves on here")
+      ->check(CLI::ExistingDirectory);
   command->callback([&arguments, request] { drive::play_levels(arguments.options, *request, std::cout); });
 }
 

@@ -73,6 +73,7 @@ LevelOutcome LevelBot::finish_level(long until_frame) {
 
 void LevelBot::make_move(const o_dots_core& level) {
   const std::optional<Move> move = best_move(look_at(level.board));
+  if (!pictures_.empty()) game_.screenshot(fmt::format("{}-{:02}.png", pictures_, level.board.goals.current_turn()));
   if (!move) return;
   const BoardLayout layout = level.board.layout;
   game_.press(layout.centre_of(move->cells.front()));

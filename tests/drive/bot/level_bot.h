@@ -1,6 +1,7 @@
 #pragma once
 
 #include <limits>
+#include <string>
 
 #include "support/session.h"
 
@@ -19,9 +20,10 @@ struct LevelOutcome {
 // Plays a level by touch, with no booster or debug key. The same screen always gets the same move.
 class LevelBot {
  public:
-  // Unless told to, it buys no extra turns either; when told to, it buys them while the coins last.
-  explicit LevelBot(support::Session& game, bool buys_extra_turns = false)
-      : game_(game), buys_extra_turns_(buys_extra_turns) {}
+  // With a picture path, each board is saved as "<path>-<turn>.png" before the move made on it. Unless told to, it
+  // buys no extra turns either; when told to, it buys them while the coins last.
+  explicit LevelBot(support::Session& game, std::string pictures = {}, bool buys_extra_turns = false)
+      : game_(game), pictures_(std::move(pictures)), buys_extra_turns_(buys_extra_turns) {}
 
   // Plays the level that is open, from its goals pop-up or any later point, until it has handed back its result,
   // or until the game has run that many frames. Throws a runtime::Error when no level is open or the game stops
@@ -33,6 +35,7 @@ class LevelBot {
   void answer_pop_up();
 
   support::Session& game_;
+  std::string pictures_;
   bool buys_extra_turns_;
 };
 

@@ -85,7 +85,7 @@ bool StoryBot::handle_overlay() {
   }
   if (exists<puzzle::o_dots_core>()) {
     note_action("plays a level");
-    LevelBot(*game_, true).finish_level(until_frame_);
+    LevelBot(*game_, {}, true).finish_level(until_frame_);
     return true;
   }
   if (exists<messenger::o_ui_incoming_call>()) {
