@@ -9,6 +9,7 @@
 #include "drive/levels.h"
 #include "drive/monkey/command.h"
 #include "drive/script.h"
+#include "drive/story/story.h"
 #include "support/temp_folder.h"
 
 namespace {
@@ -57,6 +58,19 @@ void add_levels(CLI::App& command_line, const Arguments& arguments) {
   command->callback([&arguments, request] { drive::play_levels(arguments.options, *request, std::cout); });
 }
 
+void add_story(CLI::App& command_line, const Arguments& arguments) {
+  const auto request = std::make_shared<drive::StoryRequest>();
+  auto* command = command_line.add_subcommand("story", "Play the story from a first launch to the credits");
+  command->add_option("--answers", request->answers, "Which of two answers to take")
+      ->transform(
+          CLI::CheckedTransformer(std::map<std::string, drive::AnswerChoice>{{"first", drive::AnswerChoice::first},
+                                                                             {"last", drive::AnswerChoice::last},
+                                                                             {"random", drive::AnswerChoice::random}}));
+  command->add_option("--kill-every", request->kill_every, "Kill the game after this many frames, and start it again")
+      ->check(CLI::PositiveNumber);
+  command->callback([&arguments, request] { drive::play_story(arguments.options, *request, std::cout); });
+}
+
 void add_check(CLI::App& command_line, const Arguments& arguments) {
   const auto request = std::make_shared<drive::CheckRequest>();
   auto* command = command_line.add_subcommand("check", "Check all content: story, text tables, levels and assets");
@@ -81,6 +95,7 @@ int main(int argc, char** argv) {
   add_options(command_line, arguments);
   add_script(command_line, arguments, scratch_data);
   add_levels(command_line, arguments);
+  add_story(command_line, arguments);
   add_check(command_line, arguments);
   drive::add_monkey_command(command_line, arguments.options);
   return app::run_command_line(command_line, argc, argv);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <limits>
 #include <string>
 
 #include "support/session.h"
@@ -16,15 +17,18 @@ struct LevelOutcome {
   int turns_used = 0;
 };
 
-// Plays a level by touch, with no booster, extra turn or debug key. The same screen always gets the same move.
+// Plays a level by touch, with no booster or debug key. The same screen always gets the same move.
 class LevelBot {
  public:
-  // With a picture path, each board is saved as "<path>-<turn>.png" before the move made on it.
-  explicit LevelBot(support::Session& game, std::string pictures = {}) : game_(game), pictures_(std::move(pictures)) {}
+  // With a picture path, each board is saved as "<path>-<turn>.png" before the move made on it. Unless told to, it
+  // buys no extra turns either; when told to, it buys them while the coins last.
+  explicit LevelBot(support::Session& game, std::string pictures = {}, bool buys_extra_turns = false)
+      : game_(game), pictures_(std::move(pictures)), buys_extra_turns_(buys_extra_turns) {}
 
-  // Plays the level that is open, from its goals pop-up or any later point, until it has handed back its result.
-  // Throws a runtime::Error when no level is open or the game stops answering.
-  LevelOutcome finish_level();
+  // Plays the level that is open, from its goals pop-up or any later point, until it has handed back its result,
+  // or until the game has run that many frames. Throws a runtime::Error when no level is open or the game stops
+  // answering.
+  LevelOutcome finish_level(long until_frame = std::numeric_limits<long>::max());
 
  private:
   void make_move(const puzzle::o_dots_core& level);
@@ -32,6 +36,7 @@ class LevelBot {
 
   support::Session& game_;
   std::string pictures_;
+  bool buys_extra_turns_;
 };
 
 }  // namespace drive
