@@ -56,13 +56,18 @@ TEST(Monkey, FailsOnACrashAStuckScreenABadSaveAndLostCoins) {
        },
        "of it: the bomb went off\nthe last deeds:\n  "},
       {{.frames = 100}, [] { platform::files().write("note", "[30]"); }, "note: the save file is not one JSON object"},
-      {{.frames = 100}, [] { platform::files().write("player", "{"); }, "the game found a damaged save file"},
-      {{.frames = 3000, .frames_between_kills = 500},
+      {{.frames = 3000},
+       [] {
+         platform::files().write("player", "{");
+         app::boot_game();
+       },
+       "the game found a damaged save file"},
+      {{.frames = 6000, .frames_between_kills = 1500},
        [] {
          app::boot_game();
          core::player_coins_change(-1);
        },
-       "the restart took away what was saved: 29 coins and 0 stars before, 28 and 0 after"},
+       "lost coins: 29, then 28"},
   };
   for (const auto& fault : cases) {
     EXPECT_THAT([&] { monkey_run(fault.request, fault.boot); },

@@ -8,6 +8,7 @@
 #include <ostream>
 #include <random>
 
+#include "drive/keepsakes.h"
 #include "drive/monkey/hands.h"
 #include "drive/monkey/starting_save.h"
 #include "drive/monkey/watch.h"
@@ -19,8 +20,6 @@ namespace {
 
 using runtime::Error;
 
-// Before a restarted game is asked what it holds, with no hand on it.
-constexpr int kRelaunchFrames = 60;
 constexpr std::size_t kRememberedDeeds = 12;
 constexpr long kCloseToTheEnd = 20;
 
@@ -61,14 +60,13 @@ class Run {
                               game.frames_run(), error.what(), last_deeds()));
     }
     frames_ += game.frames_run();
+    // The clocks go on from where they stood.
+    options_.now = game.server_now();
     check_save_folder(options_.save_dir);
   }
 
   void play(support::Session& game, long span) {
-    if (kept_) {
-      game.wait(kRelaunchFrames);
-      expect_kept(holdings());
-    }
+    if (kept_) expect_kept(*kept_, game, frames_);
     Hands hands(game, chance_);
     ScreenWatch watch;
     const long last = std::min(span, request_.frames - frames_);
@@ -83,16 +81,9 @@ class Run {
       if (request_.prints_deeds) out_ << began_at << ' ' << deeds_.back() << '\n';
       watch.look(game, is_waiting_rightly(hands.is_outage()));
     }
-    kept_ = holdings();
+    kept_ = keepsakes();
     if (game.has_output("is damaged")) throw Error("the game found a damaged save file");
     for (const std::string& asset : game.engine().console.bad_assets()) throw Error(asset);
-  }
-
-  void expect_kept(const Holdings& now) const {
-    if (now.coins < kept_->coins || now.stars < kept_->stars) {
-      throw Error(fmt::format("the restart took away what was saved: {} coins and {} stars before, {} and {} after",
-                              kept_->coins, kept_->stars, now.coins, now.stars));
-    }
   }
 
   void remember(std::string deed) {
@@ -113,7 +104,7 @@ class Run {
   std::ostream& out_;
   std::mt19937_64 chance_;
   std::deque<std::string> deeds_;
-  std::optional<Holdings> kept_;
+  std::optional<Keepsakes> kept_;
   long frames_ = 0;
   long deeds_done_ = 0;
   int lives_ = 0;

@@ -4,13 +4,10 @@
 
 #include <filesystem>
 #include <functional>
-#include <numeric>
 #include <string_view>
 #include <utility>
 
 #include "core/value_files.h"
-#include "core/wallet.h"
-#include "economy/level_progress.h"
 #include "puzzle/tutorial/controller.h"
 #include "runtime/data_folders.h"
 #include "runtime/diagnostics.h"
@@ -86,14 +83,6 @@ void ScreenWatch::look(support::Session& game, bool is_waiting_rightly) {
 bool is_waiting_rightly(bool is_outage) {
   const auto* tutorial = find<puzzle::o_dots_tutorial_controller>();
   return is_outage || (tutorial && tutorial->running() && !tutorial->running()->has_faded_out());
-}
-
-Holdings holdings() {
-  const auto& groups = economy::level_progress().map_of_progress;
-  const int stars = std::accumulate(groups.begin(), groups.end(), 0, [](int sum, const auto& group) {
-    return std::accumulate(group.begin(), group.end(), sum);
-  });
-  return {core::wallet().player_coins, stars};
 }
 
 void check_save_folder(const std::string& folder) {

@@ -30,15 +30,6 @@ class ScreenWatch {
 // Whether a screen may rightly ignore the player: the network or the server is out, or a lesson waits for its move.
 bool is_waiting_rightly(bool is_outage);
 
-// What a restart must never take away.
-struct Holdings {
-  int coins = 0;
-  int stars = 0;
-};
-
-// Of the current world.
-Holdings holdings();
-
 // Each value file in the folder, and under it, must be one JSON object. Throws a runtime::Error naming the
 // first that is not, and a stray temporary file, which only a broken write leaves.
 void check_save_folder(const std::string& folder);
