@@ -3,7 +3,11 @@
 //
 //   quendrel-launch prepare DIR      writes a save that has come far: long chats, every level group open
 //   quendrel-launch start DIR        a later launch in a real window, paced as the game is, until the chat list
-//   quendrel-launch tour DIR ROUNDS  each round opens every chat and the level map; prints the memory after each
+//   quendrel-launch tour DIR ROUNDS  in a real window, each round opens every chat and the level map, and declines
+//                                    the calls that the story makes; prints the memory after each
+//
+// Both windows need a display (xvfb-run). SDL's off-screen driver is no stand-in here: it never swaps, and Mesa's
+// software GL then holds on to memory frame after frame.
 
 #include <chrono>
 #include <cstdio>
@@ -28,6 +32,8 @@ using SteadyClock = std::chrono::steady_clock;
 constexpr auto kFrame = std::chrono::nanoseconds(std::chrono::seconds(1)) / runtime::kFramesPerSecond;
 constexpr int kMostStartFrames = 600;
 constexpr int kShownFrames = 60;
+// On the call screen, from a button's label up to the button.
+constexpr double kCallButtonAboveLabel = 75;
 
 double milliseconds_since(SteadyClock::time_point start) {
   return std::chrono::duration<double, std::milli>(SteadyClock::now() - start).count();
@@ -80,7 +86,7 @@ void show_frames(support::Session& game, runtime::Window& window, int frames) {
 
 int tour(const std::string& save_dir, int rounds) {
   support::Session game(bench::seasoned_options(save_dir), app::boot_game);
-  runtime::Window window(game.engine(), "", runtime::Window::Kind::off_screen);
+  runtime::Window window(game.engine(), "Quendrel", runtime::Window::Kind::on_screen);
   if (!game.wait_until(bench::is_chat_list_shown)) return 1;
   show_frames(game, window, kShownFrames);
   std::printf("round 0: %ld kB resident, %ld kB peak\n", memory_kb("VmRSS"), memory_kb("VmHWM"));
@@ -93,6 +99,12 @@ int tour(const std::string& save_dir, int rounds) {
       show_frames(game, window, kShownFrames);
       messenger::go_to_chat_list();
       show_frames(game, window, kShownFrames);
+      // The story goes on in the chats, and rings now and then.
+      if (const auto decline = game.find_text("Decline")) {
+        game.tap(decline->box.centre() - runtime::Vec2{0, kCallButtonAboveLabel});
+        show_frames(game, window, kShownFrames);
+      }
+      std::printf("  %s: %ld kB resident\n", tab.c_str(), memory_kb("VmRSS"));
     }
     bench::open_level_map(game);
     show_frames(game, window, kShownFrames);
@@ -108,6 +120,7 @@ int tour(const std::string& save_dir, int rounds) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  std::setvbuf(stdout, nullptr, _IOLBF, 0);
   const std::string usage = "usage: quendrel-launch prepare|start|tour DIR [ROUNDS]\n";
   if (argc < 3) return std::fputs(usage.c_str(), stderr), 2;
   const std::string command = argv[1];
