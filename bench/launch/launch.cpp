@@ -6,8 +6,8 @@
 //   quendrel-launch tour DIR ROUNDS  in a real window, each round opens every chat and the level map, and declines
 //                                    the calls that the story makes; prints the memory after each
 //
-// Both windows need a display (xvfb-run). SDL's off-screen driver is no stand-in here: it never swaps, and Mesa's
-// software GL then holds on to memory frame after frame.
+// Both windows need a display (xvfb-run). SDL's off-screen driver is no stand-in for memory: under it Mesa's
+// software GL grew by hundreds of megabytes over one tour, where a real window stays flat.
 
 #include <chrono>
 #include <cstdio>
