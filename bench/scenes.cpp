@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <fstream>
 #include <map>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -61,10 +62,14 @@ std::vector<story::FullId> mixed_history(const story::PlotTab& tab) {
   std::map<std::pair<story::MessageKind, bool>, std::vector<int>> by_kind;
   for (const story::PlotNode* node : tab.nodes_by_id()) {
     if (!node->is_message() || story::message_is_pass(*node)) continue;
-    const auto parts = story::message_split(story::message_get_shown_text(*node));
-    if (parts.empty()) continue;
-    const story::ChatMessage first = story::message_convert_to_chat_message(*node, parts.front());
-    by_kind[{first.kind, node->is_player()}].push_back(node->id);
+    // A node is filed under its rarest kind of part: a picture among words counts as a picture.
+    std::optional<story::MessageKind> kind;
+    for (const story::MessagePart& part : story::message_split(story::message_get_shown_text(*node))) {
+      const story::MessageKind each = story::message_convert_to_chat_message(*node, part).kind;
+      if (each == story::MessageKind::pause) continue;
+      if (!kind || *kind == story::MessageKind::text) kind = each;
+    }
+    if (kind) by_kind[{*kind, node->is_player()}].push_back(node->id);
   }
   std::vector<story::FullId> mixed;
   for (std::size_t round = 0; mixed.size() < tab.nodes().size(); ++round) {
