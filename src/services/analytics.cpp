@@ -23,7 +23,7 @@ std::string release_project() {
 }  // namespace
 
 AnalyticsKeys analytics_init(bool is_debug_project) {
-  if (is_debug_project) platform::dialogs().show_message("Attention! DevToDev debug keys are used!");
+  if (is_debug_project) platform::dialogs().show_message("Attention! Analytics debug keys are used!");
   const auto& projects = platform::config().analytics_keys;
   const auto found = projects.find(is_debug_project ? "debug" : release_project());
   return found == projects.end() ? AnalyticsKeys{} : AnalyticsKeys{found->second.first, found->second.second};
@@ -47,7 +47,7 @@ void analytics_in_app_purchase(std::string_view order_id, double price, std::str
 
 void analytics_next_level(int level_number) {
   if (!core::debug_is_debug_mode()) return;
-  shell::ui_show_reward_string("DevToDev: Level up " + std::to_string(level_number), shell::RewardKind::other);
+  shell::ui_show_reward_string("Analytics: Level up " + std::to_string(level_number), shell::RewardKind::other);
 }
 
 void analytics_custom_event(std::string_view /*name*/) {}

@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "core/debug.h"
+#include "core/display.h"
 #include "core/fonts.h"
 #include "core/offers.h"
 #include "core/palette.h"
@@ -171,7 +172,8 @@ void o_menu_settings::on_draw() {
 
 void o_menu_settings::on_draw_gui() {
   if (exists<o_ui_credits>()) return;
-  draw_text(version_lines("Runtime native"), kVersionPosition,
+  // Below the safe inset, clear of a notch and the rounded corners of the display.
+  draw_text(version_lines("Runtime native"), kVersionPosition + Vec2(0, core::screen_shift_top()),
             {.font = core::f_mono, .color = kWhite, .alpha = kVersionAlpha, .scale = kVersionScale});
 }
 

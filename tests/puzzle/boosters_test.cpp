@@ -147,6 +147,14 @@ TEST_F(BoosterPlay, AShotCanWinTheLevel) {
   EXPECT_TRUE(level().ending.is_end_game());
 }
 
+TEST_F(BoosterPlay, AShotTurnBlockShowsItsTurnsAtOnce) {
+  give(shot);
+  play({"r r turns:3", "b y g"});
+  use(shot, {2, 0});
+  EXPECT_EQ(board().goals.remain_turns(), 53);
+  EXPECT_TRUE(game->has_text("53"));
+}
+
 TEST_F(BoosterPlay, EachUnlocksOnceAtItsMoment) {
   for (const auto& [booster, number, turns] : {std::tuple{shuffle, 9, 2}, {shot, 11, 0}, {color_hit, 12, 5}}) {
     SCOPED_TRACE(number);

@@ -1,3 +1,4 @@
+#include "core/debug.h"
 #include "core/display.h"
 #include "puzzle/board/palette.h"
 #include "puzzle/panels/animations_settings.h"
@@ -43,18 +44,49 @@ TEST_F(Hud, TheLineFollowsTheFingerUntilTheLoopCloses) {
 }
 
 TEST_F(Panels, TheSpritePanelCyclesThePaletteAndSoundsWhileItShows) {
+  core::debug_set_debug_mode(true);
   auto& panel = create<o_dots_sprite_settings>(DeveloperPanel::kDepth);
   game->wait();
   EXPECT_TRUE(game->texts().empty());
   panel.visible = true;
   game->wait();
+  EXPECT_FALSE(game->has_text("Dot")) << "no sprite has a second variant to choose";
   game->tap_text("Color: 1");
   game->tap_text("Color: 2");
   EXPECT_EQ(dots_palette().color_variant, 0);
   game->tap_text("gate action:");
   EXPECT_EQ(core::sound_arr_get_index(core::Sfx::gate_action), core::sound_arr_variants(core::Sfx::gate_action)[1]);
+  const double sounds_top = game->find_text("gate action:")->box.y;
+  game->drag({300, 600}, {300, 700});
+  EXPECT_GT(panel.scroll, 0);
+  EXPECT_EQ(game->find_text("gate action:")->box.y, sounds_top) << "only sprite rows scroll";
+
+  EXPECT_TRUE(game->tap_text("Back"));
+  EXPECT_FALSE(panel.visible);
+  game->wait();
+  EXPECT_TRUE(game->texts().empty());
+
+  panel.is_back_offered = false;
+  panel.visible = true;
+  game->wait(2);
+  EXPECT_TRUE(game->has_text("Color: 0"));
+  EXPECT_FALSE(game->has_text("Back")) << "an owner with its own way back";
   panel.destroy();
   EXPECT_FALSE(exists<shell::Widget>());
+}
+
+TEST_F(Panels, OutOfDebugModeTheSpritePanelHidesEveryDeveloperButtonAndServesNone) {
+  core::debug_set_debug_mode(false);
+  shell::o_button& earlier = shell::ui_button_create({10, 400}, "Earlier");
+  auto& panel = create<o_dots_sprite_settings>(DeveloperPanel::kDepth);
+  panel.visible = true;
+  game->wait(2);
+  EXPECT_FALSE(earlier.visible);
+  EXPECT_FALSE(game->has_text("Color:"));
+  EXPECT_FALSE(game->has_text("Back"));
+  EXPECT_EQ(game->pixel({320, 500}), kWhite);
+  panel.destroy();
+  earlier.destroy();
 }
 
 TEST_F(Panels, TheAnimationPanelScrollsAndChoosesVariants) {
@@ -68,6 +100,9 @@ TEST_F(Panels, TheAnimationPanelScrollsAndChoosesVariants) {
   EXPECT_GT(game->find_text("IDLE")->box.y, top + 200);
   game->tap_text("IDLE");
   EXPECT_EQ(db_animations().at(AnimationSystem::lock, Animation::idle).sprite_variant, 1);
+  EXPECT_TRUE(game->tap_text("Back"));
+  game->wait();
+  EXPECT_FALSE(game->has_text("IDLE"));
 }
 
 TEST_F(Panels, TheRatioTableRoundsNumbersAndTakesBackAnythingElse) {

@@ -31,7 +31,7 @@ class LevelMaker {
   }
 
   Level make() {
-    Level level{.grid{random_.integer(1, 8), random_.integer(1, 8)}};
+    Level level{.grid{random_.integer(1, kMaxLevelSide), random_.integer(1, kMaxLevelSide)}};
     const double crowding = random_.between(0.1, 0.7);
     for (dots_cell& cell : level.grid) {
       if (random_.chance(0.9)) cell.object = entry(dots_type::dot);

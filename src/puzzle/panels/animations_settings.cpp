@@ -16,7 +16,6 @@ constexpr double kRowHeight = 80;
 constexpr double kPreviewSize = 64;
 constexpr double kIndexX = 94;
 constexpr double kButtonX = 160;
-constexpr double kWheelSpeed = 20;
 
 double heading_height() { return 1.5 * line_height(core::f_widget); }
 
@@ -35,6 +34,7 @@ void o_dots_animations_settings::on_create() {
       top += kRowHeight;
     }
   }
+  add_back_button();
 }
 
 void o_dots_animations_settings::on_drag(const Drag& drag) {
@@ -43,7 +43,8 @@ void o_dots_animations_settings::on_drag(const Drag& drag) {
 
 void o_dots_animations_settings::on_step() {
   if (!visible) return;
-  scroll += kWheelSpeed * pointer().wheel;
+  step_back_button();
+  scroll += kPanelWheelSpeed * pointer().wheel;
   for (const Row& row : rows_) {
     int& variant = row.record->sprite_variant;
     if (row.button->is_clicked) variant = (variant + 1) % static_cast<int>(row.record->variants.size());

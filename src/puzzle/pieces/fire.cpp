@@ -15,6 +15,7 @@ constexpr Paint kBlackFirePaint{{255, 160, 64}, 0.9};
 constexpr double kBlackFireRadius = 1.1 * kDotsRadius;
 constexpr double kBlackFirePulse = 0.1 * kDotsRadius;
 constexpr double kBlackFireFramesPerRadian = 20;
+constexpr Sprite kBlackFireSpawnerSprite{"s_black_fire_spawner"};
 
 }  // namespace
 
@@ -60,6 +61,13 @@ void o_dots_fire_spawner::on_spawn() {
   animation.open(AnimationSystem::virus_spawner);
 }
 
-void o_dots_fire_spawner::on_draw() { draw_art(animation.sprite(), animation.frame()); }
+void o_dots_fire_spawner::on_draw() {
+  // The two kinds would read alike by their machine alone.
+  if (type == dots_type::black_fire_spawner) {
+    draw_art(kBlackFireSpawnerSprite, 0);
+  } else {
+    draw_art(animation.sprite(), animation.frame());
+  }
+}
 
 }  // namespace puzzle

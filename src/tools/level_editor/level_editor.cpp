@@ -68,6 +68,9 @@ void o_dots_level_editor::on_create() {
   ratio_table_->build(LevelConditions{}.ratios);
   sprite_panel_ = create<o_dots_sprite_settings>(DeveloperPanel::kDepth);
   animation_panel_ = create<o_dots_animations_settings>(DeveloperPanel::kDepth);
+  // The editor's own Back button leads off these screens.
+  sprite_panel_->is_back_offered = false;
+  animation_panel_->is_back_offered = false;
   choose_row(palette_row_of(dots_type::dot));
   step_visibility();
 }
