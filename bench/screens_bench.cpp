@@ -1,7 +1,10 @@
 // Whole frames of the game's busiest screens, held against the floor of floor_bench.cpp, and the game without a
 // window.
 
+#include <memory>
+
 #include "app/boot.h"
+#include "runtime/diagnostics.h"
 #include "scenes.h"
 #include "screen.h"
 #include "support/temp_folder.h"
@@ -22,7 +25,7 @@ struct SeasonedGame {
   SeasonedGame() {
     write_seasoned_save(save.path());
     session = std::make_unique<support::Session>(seasoned_options(save.path()), app::boot_game);
-    session->wait_until(is_chat_list_shown);
+    if (!session->wait_until(is_chat_list_shown)) throw runtime::Error("the chat list never showed");
   }
 };
 
