@@ -4,6 +4,7 @@
 #include "localisation/interface_text.h"
 #include "localisation/language.h"
 #include "localisation/story_text.h"
+#include "story/plot_database.h"
 #include "support/session.h"
 #include "support/temp_folder.h"
 
@@ -48,6 +49,19 @@ void language_switch_with_a_full_story(benchmark::State& state) {
   if (language_plot_get_string("T_24", 100).empty()) state.SkipWithError("the story table was not loaded");
 }
 BENCHMARK(language_switch_with_a_full_story)->Unit(benchmark::kMillisecond);
+
+// The story's graphs, read at the first use of the story in a run.
+void shipped_story_graphs_load(benchmark::State& state) {
+  const GameWithFullStory game;
+  std::size_t nodes = 0;
+  for ([[maybe_unused]] auto iteration : state) {
+    const story::PlotDatabase story = story::load_plot_database();
+    nodes = 0;
+    for (const story::PlotTab& tab : story.tabs) nodes += tab.nodes().size();
+  }
+  state.counters["nodes"] = static_cast<double>(nodes);
+}
+BENCHMARK(shipped_story_graphs_load)->Unit(benchmark::kMillisecond);
 
 // Screens pay this for each label in each frame.
 void cached_interface_text(benchmark::State& state) {

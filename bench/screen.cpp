@@ -22,9 +22,11 @@ Screen::~Screen() {
   SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }
 
-void Screen::measure(benchmark::State& state, const std::function<void()>& draw_frame) const {
+void Screen::measure(benchmark::State& state, const std::function<void()>& draw_frame,
+                     const std::function<void()>& untimed) const {
   using Clock = std::chrono::steady_clock;
   const auto timed_frame = [&] {
+    if (untimed) untimed();
     const auto start = Clock::now();
     draw_frame();
     // Reading a pixel back waits until the frame is really drawn.
@@ -43,13 +45,17 @@ void Screen::measure(benchmark::State& state, const std::function<void()>& draw_
   state.counters["p99_ms"] = milliseconds[milliseconds.size() * 99 / 100];
 }
 
-void measure_frames(benchmark::State& state, support::Session& game, const std::function<void()>& step) {
+void measure_frames(benchmark::State& state, support::Session& game, const std::function<void()>& step,
+                    const std::function<void()>& untimed) {
   const Screen screen;
   runtime::Renderer renderer(screen.device(), game.engine());
-  screen.measure(state, [&] {
-    step();
-    renderer.draw_frame(game.engine().last_frame(), kWindowSize);
-  });
+  screen.measure(
+      state,
+      [&] {
+        step();
+        renderer.draw_frame(game.engine().last_frame(), kWindowSize);
+      },
+      untimed);
 }
 
 }  // namespace bench

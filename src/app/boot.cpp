@@ -14,6 +14,7 @@
 #include "localisation/language.h"
 #include "platform/device.h"
 #include "runtime/world.h"
+#include "story/plot_database.h"
 #include "tools/level_editor/level_editor.h"
 
 namespace app {
@@ -50,6 +51,8 @@ void apply_settings() {
 }  // namespace
 
 void boot_game() {
+  // Read first, so that a damaged story stops the game at once, names its file and leaves the saves alone.
+  story::plot_database();
   core::first_launch_init();
   core::adaptive_view_init();
   connect_floors();

@@ -21,12 +21,12 @@ constexpr double kReconnectSeconds = 4;
 // Empty for an event that goes into the log without one.
 std::string_view log_name(StoreEventId id) {
   switch (id) {
-    case StoreEventId::connected: return "gpb_store_connect";
-    case StoreEventId::product_details: return "gpb_product_data_response";
-    case StoreEventId::new_purchase: return "gpb_iap_receipt";
-    case StoreEventId::consumed: return "gpb_product_consume_response";
-    case StoreEventId::purchase_status: return "gpb_purchase_status";
-    case StoreEventId::acknowledged: return "gpb_acknowledge_purchase_response";
+    case StoreEventId::connected: return "android_store_connect";
+    case StoreEventId::product_details: return "android_product_data_response";
+    case StoreEventId::new_purchase: return "android_iap_receipt";
+    case StoreEventId::consumed: return "android_product_consume_response";
+    case StoreEventId::purchase_status: return "android_purchase_status";
+    case StoreEventId::acknowledged: return "android_acknowledge_purchase_response";
     case StoreEventId::product_update: return "ios_product_update";
     case StoreEventId::payment_queue_update: return "ios_payment_queue_update";
     default: return "";

@@ -35,14 +35,16 @@ std::vector<LevelId> chosen_variants(const std::vector<std::string>& names) {
   return chosen;
 }
 
-LevelOutcome play_once(support::SessionOptions options, LevelId id, std::uint64_t seed) {
+LevelOutcome play_once(support::SessionOptions options, const LevelsRequest& request, LevelId id, std::uint64_t seed) {
   const support::TempFolder save;
   options.save_dir = save.path();
   options.seed = seed;
   options.echo_output = false;
   try {
     support::Session game(options, [id] { boot_level(id); });
-    return LevelBot(game).finish_level();
+    const std::string pictures =
+        request.pictures.empty() ? "" : fmt::format("{}/{}-{}", request.pictures, id.to_string(), seed);
+    return LevelBot(game, pictures).finish_level();
   } catch (const Error& error) {
     throw Error(fmt::format("seed {}: {}", seed, error.what()));
   }
@@ -53,7 +55,7 @@ std::string play_variant(const support::SessionOptions& options, const LevelsReq
   int plays = 0;
   std::string turns;
   for (; plays < request.seeds && !(request.stops_at_first_win && wins > 0); ++plays) {
-    const LevelOutcome outcome = play_once(options, id, options.seed.value_or(1) + plays);
+    const LevelOutcome outcome = play_once(options, request, id, options.seed.value_or(1) + plays);
     wins += outcome.is_won ? 1 : 0;
     turns += outcome.is_won ? fmt::format(" {}", outcome.turns_used) : " -";
   }

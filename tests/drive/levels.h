@@ -19,6 +19,8 @@ struct LevelsRequest {
   bool stops_at_first_win = false;
   // A line goes on with the turns used by each play, "-" for a lost one.
   bool lists_turns = false;
+  // A folder that gets a picture of every board that the bot moves on, "LEVEL.VARIANT-SEED-TURN.png".
+  std::string pictures;
 };
 
 // Boots the puzzle without the phone around it, and opens a level behind its goals pop-up as the level map does.

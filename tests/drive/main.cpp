@@ -7,7 +7,9 @@
 #include "app/command_line.h"
 #include "drive/check/check.h"
 #include "drive/levels.h"
+#include "drive/monkey/command.h"
 #include "drive/script.h"
+#include "drive/story/story.h"
 #include "support/temp_folder.h"
 
 namespace {
@@ -51,7 +53,22 @@ void add_levels(CLI::App& command_line, const Arguments& arguments) {
   command->add_option("--jobs", request->jobs, "Processes at a time")->check(CLI::PositiveNumber);
   command->add_flag("--until-win", request->stops_at_first_win, "Stop at a variant's first win; fail without one");
   command->add_flag("--turns", request->lists_turns, "Also print the turns that each play used");
+  command->add_option("--pictures", request->pictures, "Save each board that the bot moves on here")
+      ->check(CLI::ExistingDirectory);
   command->callback([&arguments, request] { drive::play_levels(arguments.options, *request, std::cout); });
+}
+
+void add_story(CLI::App& command_line, const Arguments& arguments) {
+  const auto request = std::make_shared<drive::StoryRequest>();
+  auto* command = command_line.add_subcommand("story", "Play the story from a first launch to the credits");
+  command->add_option("--answers", request->answers, "Which of two answers to take")
+      ->transform(
+          CLI::CheckedTransformer(std::map<std::string, drive::AnswerChoice>{{"first", drive::AnswerChoice::first},
+                                                                             {"last", drive::AnswerChoice::last},
+                                                                             {"random", drive::AnswerChoice::random}}));
+  command->add_option("--kill-every", request->kill_every, "Kill the game after this many frames, and start it again")
+      ->check(CLI::PositiveNumber);
+  command->callback([&arguments, request] { drive::play_story(arguments.options, *request, std::cout); });
 }
 
 void add_check(CLI::App& command_line, const Arguments& arguments) {
@@ -78,6 +95,8 @@ int main(int argc, char** argv) {
   add_options(command_line, arguments);
   add_script(command_line, arguments, scratch_data);
   add_levels(command_line, arguments);
+  add_story(command_line, arguments);
   add_check(command_line, arguments);
+  drive::add_monkey_command(command_line, arguments.options);
   return app::run_command_line(command_line, argc, argv);
 }

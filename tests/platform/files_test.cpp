@@ -1,35 +1,20 @@
 #include "platform/files.h"
 
-#include <cerrno>
+#include <sys/resource.h>
+
+#include <csignal>
 #include <filesystem>
 
+#include "support/failing_disk.h"
 #include "support/test_game.h"
 
 namespace platform {
 namespace {
 
-// Takes three bytes at a time, and is full at one step of the caller's choice.
-class FailingDisk : public Disk {
- public:
-  int steps_until_failure = -1;
-
-  int create(const std::string& path) override { return fails() ? -1 : Disk::create(path); }
-  long write(int file, std::string_view bytes) override { return fails() ? -1 : Disk::write(file, bytes.substr(0, 3)); }
-  bool sync(int file) override { return !fails() && Disk::sync(file); }
-  bool close(int file) override { return Disk::close(file) && !fails(); }
-  bool rename(const std::string& from, const std::string& to) override { return !fails() && Disk::rename(from, to); }
-
- private:
-  bool fails() {
-    errno = ENOSPC;
-    return steps_until_failure-- == 0;
-  }
-};
-
 using FilesTest = support::TestGame;
 
 TEST_F(FilesTest, AFailureAtAnyStepLeavesTheOldFileWholeAndIsReported) {
-  FailingDisk disk;
+  support::FailingDisk disk;
   Files saves(save_folder.path(), disk);
   write_save("player", "old");
   // Create, three writes, sync, close, rename.
@@ -43,6 +28,25 @@ TEST_F(FilesTest, AFailureAtAnyStepLeavesTheOldFileWholeAndIsReported) {
   disk.steps_until_failure = 7;
   EXPECT_TRUE(saves.write("player", "new text"));
   EXPECT_EQ(read_save("player"), "new text");
+}
+
+// A real write that runs out of room part way: the process may not make files larger than a few bytes.
+TEST_F(FilesTest, AFullDiskLeavesTheOldFileWhole) {
+  constexpr rlim_t kRoom = 5;
+  write_save("player", "old");
+  rlimit before{};
+  ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &before), 0);
+  const auto old_handler = std::signal(SIGXFSZ, SIG_IGN);
+  rlimit cramped = before;
+  cramped.rlim_cur = kRoom;
+  ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &cramped), 0);
+  const bool is_written = files().write("player", "a text longer than the room");
+  setrlimit(RLIMIT_FSIZE, &before);
+  std::signal(SIGXFSZ, old_handler);
+  EXPECT_FALSE(is_written);
+  EXPECT_EQ(read_save("player"), "old");
+  EXPECT_FALSE(files().exists("player.tmp"));
+  EXPECT_TRUE(game->has_output("player: could not save: File too large"));
 }
 
 TEST_F(FilesTest, MakesFoldersAppendsAndRemoves) {

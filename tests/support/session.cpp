@@ -147,6 +147,10 @@ void Session::set_network(bool is_on) { parts_->machine.is_network_on = is_on; }
 
 void Session::set_server(bool is_on) { parts_->machine.is_server_on = is_on; }
 
+void Session::stand_in_for_server(std::function<std::string(std::string_view path)> answer) {
+  parts_->machine.server = std::move(answer);
+}
+
 void Session::open_link(std::string_view url) { engine().events.post(platform::DeepLinkOpened{std::string(url)}); }
 
 void Session::open_push(std::string_view data) { engine().events.post(platform::PushOpened{std::string(data)}); }

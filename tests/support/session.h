@@ -75,6 +75,8 @@ class Session {
   runtime::Datetime server_now() const;
   void set_network(bool is_on);
   void set_server(bool is_on);
+  // Answers every request that reaches the server, with status 200, in the next frame.
+  void stand_in_for_server(std::function<std::string(std::string_view path)> answer);
   void open_link(std::string_view url);
   void open_push(std::string_view data);
 

@@ -7,6 +7,8 @@ namespace {
 
 using platform::RequestId;
 
+constexpr int kHttpOk = 200;
+
 // Records requests, and fails them while the network or the server is off.
 class SwitchedApi : public platform::Api {
  public:
@@ -15,12 +17,12 @@ class SwitchedApi : public platform::Api {
 
   RequestId get(std::string_view path) override {
     machine_.outbox().record("request", {{"method", "GET"}, {"path", path}});
-    return is_reachable() ? server_->get(path) : fail();
+    return is_reachable() ? ask(path, [&] { return server_->get(path); }) : fail();
   }
 
   RequestId post(std::string_view path, std::string_view json_body) override {
     machine_.outbox().record("request", {{"method", "POST"}, {"path", path}, {"body", json_body}});
-    return is_reachable() ? server_->post(path, json_body) : fail();
+    return is_reachable() ? ask(path, [&] { return server_->post(path, json_body); }) : fail();
   }
 
   void poll() override { server_->poll(); }
@@ -28,17 +30,25 @@ class SwitchedApi : public platform::Api {
  private:
   bool is_reachable() const { return machine_.is_network_on && machine_.is_server_on; }
 
+  RequestId ask(std::string_view path, const std::function<RequestId()>& server_request) {
+    if (!machine_.server) return server_request();
+    return answer({.is_complete = true, .http_status = kHttpOk, .body = machine_.server(path)});
+  }
+
+  RequestId fail() { return answer({}); }
+
   // These ids count downwards, clear of the server's.
-  RequestId fail() {
-    const RequestId id{--last_failed_id_};
-    events_.post(platform::HttpAnswer{id});
+  RequestId answer(platform::HttpAnswer answer) {
+    const RequestId id{--last_own_id_};
+    answer.id = id;
+    events_.post(std::move(answer));
     return id;
   }
 
   std::unique_ptr<Api> server_;
   VirtualMachine& machine_;
   runtime::EventQueue& events_;
-  int last_failed_id_ = 0;
+  int last_own_id_ = 0;
 };
 
 }  // namespace

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <functional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/machine.h"
@@ -49,6 +51,8 @@ class VirtualMachine : public platform::Machine,
   VirtualClock server_clock;
   bool is_network_on = true;
   bool is_server_on = true;
+  // When set, it stands in for the server: the body of a whole answer with status 200 to a request for the path.
+  std::function<std::string(std::string_view path)> server;
   std::vector<std::string> sent;
   std::string output;
 

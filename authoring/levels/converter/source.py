@@ -14,6 +14,7 @@ class DesignError(Exception):
 class Design:
     number: int
     place: str
+    name: str = ""
     rows: list = field(default_factory=list)
     # For each variant, its own settings on top of those of the variant before it.
     variants: list = field(default_factory=list)
@@ -36,7 +37,7 @@ def read_line(designs, line, place):
     if heading := re.match(r"level (\d+) ", line):
         if int(heading[1]) != len(designs) + 1:
             raise DesignError(f"level {len(designs) + 1} must come next")
-        designs.append(Design(int(heading[1]), place))
+        designs.append(Design(int(heading[1]), place, line[heading.end() :].strip()))
     elif not designs:
         raise DesignError("a level's heading must come first")
     elif line.startswith(" "):

@@ -17,7 +17,9 @@
 #include "runtime/utf8.h"
 #include "shell/painters.h"
 #include "story/dialogue_controller.h"
+#include "story/gates.h"
 #include "story/message_text.h"
+#include "story/pending_chat.h"
 #include "story/plot_database.h"
 #include "story/wait.h"
 
@@ -43,6 +45,13 @@ constexpr Paint kSeparator{Color{150, 150, 150}, 0.45};
 
 double text_room() { return core::view_w() - kTextLeft - 4 * kPadding; }
 
+// Or passed already, with its chat still to come. A gate that the story has not reached, because the game was
+// killed on its way there, runs when its chat is opened.
+bool is_gate_reached(const PlotNode& gate) {
+  const std::optional<story::PendingChat>& pending = story::new_pending_chat();
+  return story::gates().pending_plot_blocker_stars == gate.address() || (pending && pending->tab_name == gate.tab_name);
+}
+
 bool can_go_on(const PlotNode& node, story::FullId track) {
   const bool is_stop = node.type == NodeType::plot_blocker_stars || node.type == NodeType::topic_start ||
                        node.type == NodeType::plot_blocker_list_complete || node.type == NodeType::plot_key_checker;
@@ -50,7 +59,7 @@ bool can_go_on(const PlotNode& node, story::FullId track) {
 
   const bool has_parts_left = node.is_message() && story::message_get_last_sub_id(node).part > track.part;
   const PlotNode* next = node.next_node();
-  if (!has_parts_left && next && next->type == NodeType::plot_blocker_stars) return false;
+  if (!has_parts_left && next && next->type == NodeType::plot_blocker_stars && is_gate_reached(*next)) return false;
 
   const std::optional<story::MessageTimer>& wait = story::message_timer();
   return !(wait && wait->is_long() && !wait->is_due());

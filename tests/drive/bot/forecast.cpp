@@ -1,6 +1,7 @@
 #include "drive/bot/forecast.h"
 
 #include <algorithm>
+#include <array>
 
 #include "puzzle/board/falling_piece.h"
 #include "puzzle/pieces/link.h"
@@ -12,12 +13,16 @@ namespace {
 constexpr double kAnyDot = 0.2;
 constexpr double kWantedDot = 1;
 constexpr double kShield = 0.7;
+// A broken shield of a dot that is asked for: the next move can take the dot.
+constexpr double kShieldOfWanted = 0.5;
 constexpr double kCharge = 0.8;
 // One step of a goal other than a colour: a layer of ice, a stone's hit, a bin's throw, a link's signal, a key.
 constexpr double kGoalStep = 5;
 constexpr double kObstacleHit = 3;
 constexpr double kMinorHit = 1.5;
 constexpr double kPestHealth = 2;
+// Fire of a kind spreads at the end of every turn in which none of that kind was put out.
+constexpr double kFireKeptBack = 4;
 constexpr double kGoalDotRow = 2.5;
 constexpr double kSquareLeft = 5;
 // For a dot that is replaced on or beside a cell with work left: it may bring the match that is missing there.
@@ -105,7 +110,10 @@ class Forecast {
     if (!worth_a_hit) return;
     damage = std::min(damage, piece.hp);
     worth += *worth_a_hit * damage;
-    if (piece.type == dots_type::dot && piece.hp > 1 && cell.ice > 0) worth += kMinorHit;
+    if (piece.type == dots_type::dot && piece.hp > 1) {
+      if (cell.ice > 0) worth += kMinorHit;
+      if (piece.color && is_wanted(color_goal(*piece.color))) worth += kShieldOfWanted;
+    }
     piece.hp -= damage;
     if (piece.hp == 0 && piece.type != dots_type::bomb) remove(cell);
   }
@@ -132,9 +140,14 @@ class Forecast {
   void remove(SeenCell& cell) {
     const SeenPiece piece = *std::exchange(cell.piece, std::nullopt);
     if (piece.type == dots_type::pacman) worth += kGoalStep;
+    if (is_fire(piece.type) && !std::exchange(is_put_out_[piece.type == dots_type::black_fire ? 1 : 0], true)) {
+      worth += kFireKeptBack;
+    }
     if (!is_one_of(piece.type, dots_type::dot, dots_type::key)) return;
 
     if (left_to_do_[color_goal(*piece.color)]-- > 0) worth += kWantedDot;
+    // Powder would shield it again after this turn.
+    if (cell.has_powder) worth += kShield;
     if (piece.has_fingerprint && is_wanted(goal_key::flask_dot)) worth += kObstacleHit;
     if (cell.ice > 0 && is_wanted(goal_key::iceblock)) {
       --cell.ice;
@@ -158,14 +171,29 @@ class Forecast {
   void drop(CellPos from) {
     SeenCell* cell = &cells_[from];
     if (!cell->piece || cell->is_shut() || cell->chain > 0 || !is_falling(cell->piece->type)) return;
+    const bool is_wanted_goal_dot = cell->holds(dots_type::goal_dot) && is_wanted(goal_key::goal_dot);
+    CellPos landing = from;
     for (CellPos at = from + kBelow; cells_.contains(at) && !cells_[at].is_shut(); at = at + kBelow) {
       SeenCell& below = cells_[at];
       if (below.piece && is_pass(below.piece->type)) continue;
-      if (below.piece) return;
-      if (cell->holds(dots_type::goal_dot) && is_wanted(goal_key::goal_dot)) worth += kGoalDotRow;
+      if (below.piece) break;
+      if (is_wanted_goal_dot) worth += kGoalDotRow;
       std::swap(cell->piece, below.piece);
       cell = &below;
+      landing = at;
     }
+    if (is_wanted_goal_dot && landing != from && is_column_bottom(landing)) {
+      worth += kGoalStep;
+      --left_to_do_[goal_key::goal_dot];
+    }
+  }
+
+  // A goal dot that comes to rest here is collected: below it lie only cells that pieces fall through.
+  bool is_column_bottom(CellPos at) const {
+    for (CellPos below = at + kBelow; cells_.contains(below); below = below + kBelow) {
+      if (!cells_[below].piece || !is_pass(cells_[below].piece->type)) return false;
+    }
+    return true;
   }
 
   bool set_off_a_bomb() {
@@ -216,6 +244,8 @@ class Forecast {
 
   Grid<SeenCell> cells_;
   PerGoal<int> left_to_do_;
+  // Fire, black fire.
+  std::array<bool, 2> is_put_out_{};
   dots_color color_;
 };
 

@@ -2,10 +2,12 @@
 
 #include <fmt/core.h>
 
+#include "core/wallet.h"
 #include "drive/bot/forecast.h"
 #include "localisation/interface_text.h"
 #include "puzzle/board/falling_piece.h"
 #include "puzzle/flow/level_core.h"
+#include "puzzle/flow/level_end.h"
 #include "runtime/diagnostics.h"
 #include "runtime/world.h"
 #include "shell/modal.h"
@@ -41,14 +43,14 @@ std::optional<Move> best_move(const Sight& sight) {
 
 }  // namespace
 
-LevelOutcome LevelBot::finish_level() {
+LevelOutcome LevelBot::finish_level(long until_frame) {
   const Ref<o_dots_core> level(find<o_dots_core>());
   if (!level) throw Error("no level is open");
 
   LevelOutcome outcome;
   int turns_made = 0;
   long last_turn_frame = game_.frames_run();
-  while (level) {
+  while (level && game_.frames_run() < until_frame) {
     const Goals& goals = level->board.goals;
     outcome = {goals.are_all_done(), level->board.level.conditions.max_turns - goals.remain_turns()};
     if (std::exchange(turns_made, goals.current_turn()) != goals.current_turn()) last_turn_frame = game_.frames_run();
@@ -71,6 +73,7 @@ LevelOutcome LevelBot::finish_level() {
 
 void LevelBot::make_move(const o_dots_core& level) {
   const std::optional<Move> move = best_move(look_at(level.board));
+  if (!pictures_.empty()) game_.screenshot(fmt::format("{}-{:02}.png", pictures_, level.board.goals.current_turn()));
   if (!move) return;
   const BoardLayout layout = level.board.layout;
   game_.press(layout.centre_of(move->cells.front()));
@@ -81,7 +84,10 @@ void LevelBot::make_move(const o_dots_core& level) {
 // A tap on a window that is still opening is lost, and the next call repeats it.
 void LevelBot::answer_pop_up() {
   const std::vector<DrawnText> texts = game_.texts();
-  for (const std::string_view key : kChoices) {
+  std::vector<std::string_view> keys(std::begin(kChoices), std::end(kChoices));
+  // The offer of extra turns after a loss is the only pop-up of a level that says "Yes" unasked.
+  if (buys_extra_turns_ && core::wallet().player_coins >= kExtraTurnsPrice) keys.insert(keys.end() - 1, "%pop_up_yes%");
+  for (const std::string_view key : keys) {
     const auto choice = std::ranges::find(texts, localisation::language_interface_get_string(key), &DrawnText::text);
     if (choice != texts.end()) return game_.tap(choice->box.centre());
   }

@@ -37,7 +37,8 @@ SeenCell look_at(const BoardCell& cell) {
   SeenCell seen{.ice = cell.iceblock ? cell.iceblock->hp : 0,
                 .chain = cell.chain ? cell.chain->hp : 0,
                 .has_lock = cell.lock != nullptr,
-                .has_closed_gate = cell.is_gate_closed};
+                .has_closed_gate = cell.is_gate_closed,
+                .has_powder = cell.has_powder};
   if (cell.is_hole) seen.piece = SeenPiece{.type = dots_type::space};
   if (cell.object) seen.piece = look_at(*cell.object);
   return seen;

@@ -32,6 +32,8 @@ struct SeenCell {
   int chain = 0;
   bool has_lock = false;
   bool has_closed_gate = false;
+  // Shields the dot that rests on it at the end of every turn in which that dot was not hit.
+  bool has_powder = false;
 
   bool is_shut() const { return has_lock || has_closed_gate; }
   bool holds(puzzle::dots_type type) const { return piece && piece->type == type; }

@@ -1,0 +1,354 @@
+#include <gmock/gmock.h>
+
+#include <algorithm>
+#include <filesystem>
+
+#include "fixture_story.h"
+#include "messenger/chat/bubble.h"
+#include "messenger/list/chat_room.h"
+#include "messenger/rooms/chat_save.h"
+#include "messenger/rooms/delivery.h"
+#include "messenger/viewer/photo_viewer.h"
+#include "runtime/diagnostics.h"
+#include "runtime/input.h"
+#include "runtime/world.h"
+#include "shell/credits.h"
+#include "shell/ports.h"
+#include "story/gates.h"
+#include "story/pending_chat.h"
+#include "story/plot_keys.h"
+#include "story/reputation.h"
+#include "story/wait.h"
+
+namespace app {
+namespace {
+
+using namespace runtime;
+using story::FullId;
+
+constexpr std::string_view kStart = "T_Michael";
+constexpr int kTimeDelay = 11;
+constexpr int kStarsGate = 6;
+constexpr int kTopicStart = 3;
+constexpr int kDelay = 10;
+
+class Story : public FixtureStory {
+ protected:
+  void open(std::string_view tab) {
+    shell::ports().open_chat(std::string(tab));
+    game->wait(kSlideFrames);
+  }
+  void leave() {
+    game->key(Key::backspace);
+    game->wait(kSlideFrames);
+  }
+  // An answer that wants Michael's reputation above 2.
+  static std::string locked(int id, std::string_view text) {
+    std::string answer = message(id, "Player", text);
+    answer.pop_back();
+    return answer + R"(, "is_locked_by_reputation": 1, "reputation_locker_actor_name": "Michael",
+                       "reputation_locker_value": 2})";
+  }
+  static messenger::ChatRecord record_of(std::string_view tab) {
+    for (messenger::ChatRecord& record : messenger::chat_records_load()) {
+      if (record.tab == tab) return record;
+    }
+    return {};
+  }
+};
+
+TEST_F(Story, AMessageChangesReputationOnceHoweverOftenItsChatIsReopened) {
+  add_tab(kStart,
+          {message(1, "Michael", "Hello"), node(2, kTopicStart, R"("topic_start": {"tab_id": 2, "name": "w"})"),
+           message(3, "Michael", "One\\n---\\nTwo\\n---\\nThree", 1), message(4, "Player", "Fine")},
+          {link(1, 3), link(3, 4), link(4, 2)});
+  add_tab("T_Wife", {message(1, "Wife", "Where\\n---\\nare\\n---\\nyou", -1, "w")}, {});
+  launch();
+  const double michael = story::reputation_get("Michael");
+  const double wife = story::reputation_get("Wife");
+
+  // Left inside the node, and on it once it is shown whole.
+  open(kStart);
+  for (const std::string_view text : {"Two", "Three"}) {
+    ASSERT_TRUE(game->wait_text(text));
+    leave();
+    open(kStart);
+  }
+  ASSERT_TRUE(game->wait_text("Fine"));
+  EXPECT_EQ(story::reputation_get("Michael"), michael + 1);
+
+  // The delivered part changes it; the parts after it, typed when the chat is opened, do not again.
+  ASSERT_TRUE(game->tap_text("Fine"));
+  ASSERT_TRUE(game->wait_until([] { return messenger::chat_room_is_exist("T_Wife"); }));
+  leave();
+  EXPECT_EQ(story::reputation_get("Wife"), wife - 1);
+  open("T_Wife");
+  ASSERT_TRUE(game->wait_text("are"));
+  leave();
+  open("T_Wife");
+  ASSERT_TRUE(game->wait_text("you"));
+  leave();
+  open("T_Wife");
+  game->wait(kSlideFrames);
+  EXPECT_EQ(story::reputation_get("Wife"), wife - 1);
+  EXPECT_EQ(story::reputation_get("Michael"), michael + 1);
+}
+
+TEST_F(Story, ASecondWaitOrGateInAChainKeepsItsRecord) {
+  add_tab(kStart,
+          {message(1, "Michael", "Hello"), node(2, kTimeDelay, R"("time_delay_value": 20)"),
+           node(3, kTimeDelay, R"("time_delay_value": 30)"), node(4, kStarsGate, R"("stars_count": 3)"),
+           node(5, kStarsGate, R"("stars_count": 4)"), message(6, "Michael", "At last")},
+          chain(1, 6));
+  launch();
+  const auto waiting_at = [] {
+    const std::optional<story::MessageTimer>& timer = story::message_timer();
+    return timer ? timer->pending_message.id : -1;
+  };
+  story::plot_blocker_collected_stars_set(3);
+  open(kStart);
+  ASSERT_TRUE(game->wait_until([&] { return waiting_at() == 2; }));
+  game->skip(21);
+  ASSERT_TRUE(game->wait_until([&] { return waiting_at() == 3; }));
+  game->skip(31);
+
+  // The first gate opens at once with the stars there are; the second waits for its own.
+  ASSERT_TRUE(game->wait_until([] { return story::gates().pending_plot_blocker_stars.has_value(); }));
+  EXPECT_FALSE(story::message_timer());
+  EXPECT_EQ(story::gates().pending_plot_blocker_stars->id, 5);
+  EXPECT_EQ(story::gates().collected_stars_goal, 4);
+  EXPECT_EQ(story::gates().collected_stars, 0);
+  story::plot_blocker_collected_stars_set(4);
+  EXPECT_TRUE(game->wait_text("At last"));
+  EXPECT_FALSE(story::gates().pending_plot_blocker_stars);
+}
+
+TEST_F(Story, AGateOfAClosedChatLeavesTheOpenChatToItsOwnPace) {
+  add_tab(kStart,
+          {message(1, "Michael", "Hello"), node(2, kDelay, R"("delay_value": 3)"), message(3, "Michael", "Soon")},
+          chain(1, 3));
+  add_tab("T_Wife",
+          {message(1, "Wife", "Hi"), node(2, kStarsGate, R"("stars_count": 2)"), node(3, kDelay, R"("delay_value": 9)"),
+           message(4, "Wife", "Later")},
+          chain(1, 4));
+  launch();
+  messenger::chat_room_add("T_Wife", {1});
+  story::plot_blocker_collected_stars_goal_set(2);
+  story::plot_blocker_stars_set(story::NodeAddress{"T_Wife", 2});
+
+  open(kStart);
+  story::plot_blocker_collected_stars_set(2);
+  EXPECT_TRUE(game->wait_text("Soon", 260));
+  EXPECT_FALSE(story::gates().pending_plot_blocker_stars);
+  EXPECT_EQ(record_of("T_Wife").track, (FullId{2}));
+
+  leave();
+  open("T_Wife");
+  EXPECT_FALSE(game->wait_text("Later", 400));
+  EXPECT_TRUE(game->wait_text("Later", 200));
+}
+
+TEST_F(Story, AnUnlockedAnswerStaysUnlockedInItsOwnChatOnly) {
+  add_tab(kStart, {message(1, "Michael", "Hello"), locked(2, "Tell me")}, chain(1, 2));
+  add_tab("T_Wife", {message(1, "Wife", "Hi"), locked(2, "Tell me too")}, chain(1, 2));
+  launch();
+  messenger::chat_room_add("T_Wife", {1}, messenger::Announce::silently);
+  story::reputation_set("Michael", 3);
+
+  open(kStart);
+  ASSERT_TRUE(game->wait_text("Trust required"));
+  ASSERT_TRUE(game->tap_text("Tell me"));
+  ASSERT_TRUE(game->wait_text("Unlock", 60));
+  game->wait(kSlideFrames);
+  ASSERT_TRUE(game->tap_text("Unlock"));
+  EXPECT_TRUE(game->wait_until([&] { return !game->has_text("Trust required"); }));
+  leave();
+
+  open("T_Wife");
+  EXPECT_TRUE(game->wait_text("Trust required"));
+  leave();
+  open(kStart);
+  game->wait(kSlideFrames);
+  EXPECT_FALSE(game->has_text("Trust required"));
+  ASSERT_TRUE(game->tap_text("Tell me"));
+  EXPECT_TRUE(game->wait_until([] { return record_of(kStart).messages.size() == 2; }));
+}
+
+TEST_F(Story, APictureUnderTheHeaderLeavesTheHeaderItsTaps) {
+  std::vector<std::string> nodes{message(1, "Michael", "Hello"), message(2, "Michael", "PHOTO:photo_bar")};
+  for (int id = 3; id <= 10; ++id) nodes.push_back(message(id, "Michael", fmt::format("Line {}", id)));
+  add_tab(kStart, nodes, chain(1, 10));
+  launch();
+  open(kStart);
+  ASSERT_TRUE(game->wait_text("Line 10"));
+  game->wait(kSlideFrames);
+  game->tap({260, 60});
+  game->wait(kSlideFrames);
+  EXPECT_FALSE(messenger::is_ui_photo_showed());
+  game->tap({260, 150});
+  EXPECT_TRUE(game->wait_until(messenger::is_ui_photo_showed, kSlideFrames));
+}
+
+TEST_F(Story, ANewMessagesLineInsideASendersGroupLeavesTheAvatarByTheLastBubble) {
+  add_tab(kStart,
+          {message(1, "Michael", "Hello"), message(2, "Michael", "Second"), node(3, kStarsGate, R"("stars_count": 2)"),
+           message(4, "Michael", "Third")},
+          chain(1, 4));
+  launch();
+  open(kStart);
+  ASSERT_TRUE(game->wait_until([] { return story::gates().pending_plot_blocker_stars.has_value(); }));
+  leave();
+  story::plot_blocker_collected_stars_set(2);
+  ASSERT_TRUE(game->wait_until([] { return record_of(kStart).messages.size() == 3; }));
+
+  open(kStart);
+  ASSERT_TRUE(game->wait_text("New messages"));
+  game->wait(kSlideFrames);
+  const Rect last = game->find_text("Third")->box;
+  const Rect second = game->find_text("Second")->box;
+  constexpr double kAvatarX = 57;
+  EXPECT_NE(game->pixel({kAvatarX, last.centre().y}), kWhite);
+  EXPECT_EQ(game->pixel({kAvatarX, second.centre().y}), kWhite);
+}
+
+TEST_F(Story, NodesThatActAtOnceRunAsOneChainToTheEnd) {
+  constexpr int kTrue = 2;
+  const auto branch = [](int from, int to, int socket) {
+    return fmt::format(R"({{"begin_node_id": {}, "end_node_id": {}, "begin_socket_id": {}}})", from, to, socket);
+  };
+  add_tab(kStart,
+          {message(1, "Michael", "Hello"), node(2, 2, R"("key_name": "met", "is_true": 1)"),
+           node(3, 1, R"("key_name": "met")"), node(4, 5, R"("actor_name": "Michael", "relationship_value": 2)"),
+           node(5, 4, R"("actor_name": "Michael", "relationship_value": 1, "is_more_than": 1)"),
+           node(6, 4, R"("actor_name": "Michael", "relationship_value": 2, "is_more_than": 1)"),
+           node(7, 7, R"("list_number": 2)"), message(8, "Michael", "All as planned"), node(9, 12),
+           message(10, "Michael", "Wrong turn")},
+          {link(1, 2), link(2, 3), branch(3, 10, 1), branch(3, 4, kTrue), link(4, 5), branch(5, 6, kTrue),
+           branch(5, 10, 1), branch(6, 10, kTrue), branch(6, 7, 1), link(7, 8), link(8, 9)});
+  launch();
+  const int groups = shell::ports().number_of_unlocked_groups();
+  open(kStart);
+  ASSERT_TRUE(game->wait_text("All as planned"));
+  EXPECT_FALSE(game->has_text("Wrong turn"));
+  EXPECT_TRUE(story::plot_key_get("met"));
+  EXPECT_EQ(story::reputation_get("Michael"), 2);
+  EXPECT_EQ(shell::ports().number_of_unlocked_groups(), std::max(groups, 2));
+
+  ASSERT_TRUE(game->wait_until([] { return exists<shell::o_ui_credits>(); }));
+  game->wait(kSlideFrames);
+  EXPECT_EQ(count<shell::o_ui_credits>(), 1);
+  EXPECT_EQ(record_of(kStart).track, (FullId{9}));
+  EXPECT_THAT(read_save(core::kStatisticFile), testing::HasSubstr(R"("is_end_game":true)"));
+}
+
+TEST_F(Story, AnUnlockOfferedBeforeADeliveryUnlocksNothing) {
+  add_tab(kStart, {message(1, "Michael", "Hello"), locked(2, "Tell me")}, chain(1, 2));
+  add_tab("T_Wife", {message(1, "Wife", "Hi")}, {});
+  launch();
+  story::reputation_set("Michael", 3);
+  open(kStart);
+  ASSERT_TRUE(game->wait_text("Trust required"));
+  ASSERT_TRUE(game->tap_text("Tell me"));
+  ASSERT_TRUE(game->wait_text("Unlock", 60));
+  game->wait(kSlideFrames);
+
+  // The delivery takes the answers away while the question is open.
+  messenger::chat_room_add("T_Wife", {1});
+  ASSERT_TRUE(game->tap_text("Unlock"));
+  game->wait(kSlideFrames);
+  leave();
+  open(kStart);
+  EXPECT_TRUE(game->wait_text("Trust required"));
+}
+
+TEST_F(Story, ABrokenPlotFileStopsTheGameBeforeAnythingIsSaved) {
+  add_tab(kStart, {message(1, "Michael", "Hello")}, {});
+  write_data("plot/T_Michael.dialog", R"({"nodes": [{"id": 1}]})");
+  std::filesystem::remove(std::filesystem::path(save_folder.path()) / core::kMainSaveFile);
+  try {
+    launch();
+    ADD_FAILURE() << "the game started";
+  } catch (const Error& error) {
+    EXPECT_THAT(error.what(), testing::HasSubstr("plot/T_Michael.dialog"));
+  }
+  EXPECT_TRUE(std::filesystem::is_empty(save_folder.path()));
+}
+
+TEST_F(Story, AJumpFromAClosedChatIntoTheOpenOneKeepsEachChatsPosition) {
+  add_tab(kStart, {message(1, "Michael", "Hello"), message(2, "Michael", "Jumped here", 0, "j")}, {});
+  add_tab("T_Wife",
+          {message(1, "Wife", "Hi"), node(2, kStarsGate, R"("stars_count": 2)"),
+           node(3, kTopicStart, R"("topic_start": {"tab_id": 1, "name": "j"})")},
+          chain(1, 3));
+  launch();
+  messenger::chat_room_add("T_Wife", {1}, messenger::Announce::silently);
+  story::plot_blocker_collected_stars_goal_set(2);
+  story::plot_blocker_stars_set(story::NodeAddress{"T_Wife", 2});
+
+  open(kStart);
+  story::plot_blocker_collected_stars_set(2);
+  ASSERT_TRUE(game->wait_text("Jumped here"));
+  EXPECT_TRUE(game->has_text("New messages"));
+  EXPECT_EQ(record_of("T_Wife").track, (FullId{3}));
+  game->wait(kSlideFrames);
+  EXPECT_EQ(record_of(kStart).track, (FullId{2}));
+}
+
+TEST_F(Story, APendingChatSurvivesOtherDeliveriesAndTheStartChatStays) {
+  add_tab(kStart, {message(1, "Michael", "Hello")}, {});
+  for (const std::string_view tab : {"T_Wife", "T_Alison", "T_Unknown"}) {
+    add_tab(tab, {message(1, "Wife", "Hi from " + std::string(tab))}, {});
+  }
+  launch();
+  story::chat_set_pending_chat("T_Wife", {1, 0});
+  story::chat_set_pending_chat("T_Alison", {1, 0});
+  EXPECT_TRUE(messenger::chat_room_is_exist("T_Wife"));
+
+  // As a new contact does, before the start chat has been saved once.
+  messenger::chat_room_add("T_Unknown", {1, 0});
+  ASSERT_TRUE(story::new_pending_chat());
+  EXPECT_EQ(story::new_pending_chat()->tab_name, "T_Alison");
+  const auto rows = messenger::chat_rooms_load();
+  EXPECT_TRUE(std::ranges::any_of(rows, [](const auto& row) { return row.record.tab == kStart; }));
+
+  relaunch(boot_game);
+  game->wait(10);
+  ASSERT_TRUE(story::new_pending_chat());
+  EXPECT_TRUE(game->wait_until([] { return messenger::chat_room_is_exist("T_Alison"); }));
+  EXPECT_FALSE(story::new_pending_chat());
+}
+
+TEST_F(Story, APauseInsideAMessageIsNeitherCountedNorShownAsABubble) {
+  add_tab(kStart, {message(1, "Michael", "Hello"), message(2, "Michael", "Wait\\n---\\nEMPTY:1\\n---\\nThere")},
+          chain(1, 2));
+  launch();
+  // Killed while the pause plays.
+  open(kStart);
+  ASSERT_TRUE(game->wait_text("Wait"));
+  game->wait(2);
+  EXPECT_EQ(record_of(kStart).messages.back(), (FullId{2, 1}));
+  relaunch(boot_game);
+  game->wait(10);
+
+  open(kStart);
+  ASSERT_TRUE(game->wait_text("There"));
+  game->wait(kSlideFrames);
+  EXPECT_EQ(record_of(kStart).messages.back(), (FullId{2}));
+  EXPECT_EQ(count<messenger::o_chat_message>(), 3);
+  leave();
+  open(kStart);
+  EXPECT_EQ(count<messenger::o_chat_message>(), 3);
+}
+
+TEST_F(Story, AChatWhoseSavedNodeIsGoneGoesOnFromItsNewestNodeThatIsLeft) {
+  add_tab(kStart, {message(1, "Michael", "Hello"), message(2, "Michael", "Still here"), message(3, "Michael", "On")},
+          chain(1, 3));
+  write_save(core::kMainSaveFile, R"({"plot": [{"tab": "T_Michael", "track": 40, "messages": [1, 2, 40]}]})");
+  launch();
+  open(kStart);
+  EXPECT_TRUE(game->wait_text("On"));
+  EXPECT_TRUE(game->has_text("Still here"));
+}
+
+}  // namespace
+}  // namespace app
