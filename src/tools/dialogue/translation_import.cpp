@@ -95,6 +95,12 @@ bool is_region_line(std::string_view key) {
   return key.find("#region") != std::string_view::npos || key.find("#endregion") != std::string_view::npos;
 }
 
+// The table's reader takes a line as a region line only when it begins with the mark, blanks aside.
+bool reads_as_region_line(std::string_view key) {
+  const std::string_view line = key.substr(std::min(key.find_first_not_of(" \t\r"), key.size()));
+  return key.find('\n') == std::string_view::npos && (line.starts_with("#region") || line.starts_with("#endregion"));
+}
+
 std::string without_first_csv(std::string name) {
   const std::size_t at = name.find(".csv");
   if (at != std::string::npos) name.erase(at, std::string_view(".csv").size());
@@ -125,7 +131,10 @@ std::string kivra_csv_interface_process(std::string_view csv_file_name, int lang
   for (std::size_t row = 0; row < file.rows(); ++row) {
     localisation::InterfaceRow& entry =
         rows.emplace_back(localisation::InterfaceRow{file.text(kKeyColumn, row), file.text(column, row)});
-    if (is_region_line(entry.name)) continue;
+    if (is_region_line(entry.name)) {
+      if (!reads_as_region_line(entry.name)) file.fail(row, fmt::format("\"{}\" is not one region line", entry.name));
+      continue;
+    }
     if (!entry.name.empty()) file.need_columns(row, column + 1, fmt::format("the language {}", language));
     if (std::ranges::find(kKeysKeepingHash, entry.name) == kKeysKeepingHash.end()) {
       entry.text = core::string_replace_all(entry.text, "#", "\n");

@@ -26,8 +26,9 @@ std::string kivra_plot_array_export(const localisation::StoryTexts& texts, std::
 
 // Interface texts: the key without its percent signs, then one column per language. `language` counts from 0 at
 // the second column. A "#" in a text is a line break, but for the two keys whose texts show it. A key cell holding
-// "#region" or "#endregion" is copied as a region line, and a row with neither key nor text as an empty line.
-// Writes the interface table "translated_<name less .csv>_<language>" and returns its path.
+// "#region" or "#endregion" is copied as a region line (it must begin with the mark and hold no line break), and a row
+// with neither key nor text as an empty line. Writes the interface table "translated_<name less .csv>_<language>" and
+// returns its path.
 std::string kivra_csv_interface_process(std::string_view csv_file_name, int language);
 std::string kivra_interface_array_export(const std::vector<localisation::InterfaceRow>& rows, std::string_view name);
 

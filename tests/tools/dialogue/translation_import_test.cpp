@@ -132,5 +132,25 @@ TEST_F(TranslationImport, MakesAnInterfaceTableFromOneLanguageColumn) {
   EXPECT_EQ(read_save("translated_ui_2"), "");
 }
 
+TEST_F(TranslationImport, RefusesARegionMarkThatWouldNotReadAsARegionLine) {
+  const std::pair<std::string_view, std::string_view> cases[] = {
+      {"ok;OK\r\nPop-ups #region;x\r\n", "bad.csv: row 2: \"Pop-ups #region\" is not one region line"},
+      {"\"#region A\r\nok;OK\";x\r\n", "bad.csv: row 1: \"#region A\r\nok;OK\" is not one region line"},
+  };
+  for (const auto& [csv, fault] : cases) {
+    write_save("for translate/bad.csv", csv);
+    try {
+      kivra_csv_interface_process("bad.csv", 0);
+      ADD_FAILURE() << "accepted " << csv;
+    } catch (const runtime::Error& error) {
+      EXPECT_NE(std::string(error.what()).find(fault), std::string::npos) << error.what();
+    }
+    EXPECT_EQ(read_save("translated_bad_0"), "") << csv;
+  }
+  write_save("for translate/good.csv", " \t#region A;\r\n#endregion B;\r\n");
+  kivra_csv_interface_process("good.csv", 0);
+  EXPECT_TRUE(localisation::parse_interface_table(read_save("translated_good_0")).problems.empty());
+}
+
 }  // namespace
 }  // namespace tools
