@@ -6,6 +6,7 @@
 
 #include "runtime/diagnostics.h"
 #include "runtime/sdl/handles.h"
+#include "runtime/sdl/jpeg_file.h"
 
 namespace runtime {
 namespace {
@@ -28,7 +29,7 @@ std::optional<Bitmap> decode_image_at(const std::string& path, int width, int he
     const StreamHandle file(SDL_RWFromFile(path.c_str(), "rb"));
     return file ? to_rgba(IMG_LoadSizedSVG_RW(file.get(), width, height)) : std::nullopt;
   }
-  auto full = decode_image(path);
+  auto full = path.ends_with(".jpg") ? decode_jpeg_at_least(path, width, height) : decode_image(path);
   if (!full || (full->width <= width && full->height <= height)) return full;
   return resampled(*full, {0, 0, full->width, full->height}, std::min(width, full->width),
                    std::min(height, full->height));
