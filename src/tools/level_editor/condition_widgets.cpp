@@ -35,19 +35,20 @@ double field_number(std::string_view text) {
 }
 
 void ConditionWidgets::create(double left) {
-  for (const condition_row& spec : conditions_array()) {
+  for (const condition_row& layout : conditions_array()) {
     Row row;
-    if (spec.toggle)
-      row.toggle = shell::ui_radio_button_create({left, 0}, std::string(spec.toggle->label), spec.toggle->starts_on);
-    if (spec.pile) {
-      row.pile = shell::ui_text_button_create({left + kPileX, 0}, std::string(spec.pile->prefix),
-                                              std::string(spec.pile->default_text));
+    if (layout.toggle)
+      row.toggle =
+          shell::ui_radio_button_create({left, 0}, std::string(layout.toggle->label), layout.toggle->starts_on);
+    if (layout.pile) {
+      row.pile = shell::ui_text_button_create({left + kPileX, 0}, std::string(layout.pile->prefix),
+                                              std::string(layout.pile->default_text));
       row.percent = shell::ui_text_button_create({left + kPercentX, 0}, std::string(kPercentPrefix),
                                                  std::string(kPercentDefault));
     }
-    if (spec.goal) {
-      row.goal = shell::ui_text_button_create({left + kGoalX, 0}, std::string(spec.goal->prefix),
-                                              std::string(spec.goal->default_text));
+    if (layout.goal) {
+      row.goal = shell::ui_text_button_create({left + kGoalX, 0}, std::string(layout.goal->prefix),
+                                              std::string(layout.goal->default_text));
     }
     rows_.push_back(row);
   }
@@ -101,17 +102,17 @@ double ConditionWidgets::ui_get_additional_value(std::string_view key) const {
 
 LevelConditions ConditionWidgets::conditions(std::vector<ratio_column> ratios) const {
   LevelConditions read{.ratios = std::move(ratios)};
-  for (const condition_row& spec : conditions_array()) {
-    if (spec.color) read.is_color_enabled[*spec.color] = ui_get_is_enable(spec.key) != 0;
-    if (spec.pile_kind) {
-      read.piles[*spec.pile_kind] = {.is_enabled = ui_get_is_enable(spec.key) != 0,
-                                     .size = whole(ui_get_chance_value(spec.key)),
-                                     .percent = ui_get_additional_value(spec.key)};
+  for (const condition_row& layout : conditions_array()) {
+    if (layout.color) read.is_color_enabled[*layout.color] = ui_get_is_enable(layout.key) != 0;
+    if (layout.pile_kind) {
+      read.piles[*layout.pile_kind] = {.is_enabled = ui_get_is_enable(layout.key) != 0,
+                                       .size = whole(ui_get_chance_value(layout.key)),
+                                       .percent = ui_get_additional_value(layout.key)};
     }
-    if (spec.goal_kind) {
-      read.goals[*spec.goal_kind] = whole(ui_get_goal_value(spec.key));
-    } else if (spec.goal) {
-      read.max_turns = whole(ui_get_goal_value(spec.key));
+    if (layout.goal_kind) {
+      read.goals[*layout.goal_kind] = whole(ui_get_goal_value(layout.key));
+    } else if (layout.goal) {
+      read.max_turns = whole(ui_get_goal_value(layout.key));
     }
   }
   return read;
@@ -120,17 +121,17 @@ LevelConditions ConditionWidgets::conditions(std::vector<ratio_column> ratios) c
 void ConditionWidgets::show(const LevelConditions& conditions) {
   const auto specs = conditions_array();
   for (std::size_t i = 0; i < specs.size() && i < rows_.size(); ++i) {
-    const condition_row& spec = specs[i];
+    const condition_row& layout = specs[i];
     const Row& row = rows_[i];
-    if (spec.color && row.toggle) row.toggle->is_true = conditions.is_color_enabled[*spec.color];
-    if (spec.pile_kind) {
-      const Pile& pile = conditions.piles[*spec.pile_kind];
+    if (layout.color && row.toggle) row.toggle->is_true = conditions.is_color_enabled[*layout.color];
+    if (layout.pile_kind) {
+      const Pile& pile = conditions.piles[*layout.pile_kind];
       if (row.toggle) row.toggle->is_true = pile.is_enabled;
       if (row.pile) row.pile->text = core::to_text(pile.size);
       if (row.percent) row.percent->text = core::to_text(pile.percent);
     }
     if (!row.goal) continue;
-    row.goal->text = core::to_text(spec.goal_kind ? conditions.goals[*spec.goal_kind] : conditions.max_turns);
+    row.goal->text = core::to_text(layout.goal_kind ? conditions.goals[*layout.goal_kind] : conditions.max_turns);
   }
 }
 
