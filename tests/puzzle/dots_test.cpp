@@ -112,8 +112,8 @@ TEST_F(Dots, TheColumnScanFindsTheSameEnclosedCellsWhereverTheLoopBegins) {
   play({"r r r r", "r r r r", "r r r r", "r r r r"});
   for (auto [loop, expected] : cases) {
     for (std::size_t turn = 0; turn < 2 * loop.size(); ++turn) {
-      std::ranges::rotate(loop, loop.begin() + 1);
-      if (turn == loop.size()) std::ranges::reverse(loop);
+      std::rotate(loop.begin(), loop.begin() + 1, loop.end());
+      if (turn == loop.size()) std::reverse(loop.begin(), loop.end());
       board().path.clear();
       for (const CellPos cell : loop) board().path.pieces.push_back(at(cell));
       board().path.pieces.push_back(at(loop.front()));
