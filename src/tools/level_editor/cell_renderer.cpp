@@ -11,6 +11,7 @@
 #include "runtime/draw.h"
 #include "runtime/sprite.h"
 #include "runtime/text.h"
+#include "tools/level_editor/editor_look.h"
 
 namespace tools {
 using namespace puzzle;
@@ -26,7 +27,6 @@ constexpr Sprite kBlackFireSpawnerSprite{"s_black_fire_spawner"};
 constexpr Sprite kBinSprite{"s_bin"};
 constexpr Sprite kChainSprite{"s_chain"};
 
-constexpr Color kGray{128, 128, 128};
 constexpr Color kTeal{0, 128, 128};
 constexpr Color kAqua{0, 255, 255};
 constexpr Color kBlue{0, 0, 255};
@@ -105,7 +105,7 @@ void draw_object(const dots_entry& entry, const Box& box) {
   using enum dots_type;
   switch (entry.type) {
     case dot: draw_dot(entry, box); break;
-    case space: draw_rect(box.area, kGray); break;
+    case space: draw_rect(box.area, kEditorGray); break;
     case bomb: stretch(dots_get_sprite(bomb), box, 3 - entry.hp); break;
     case bomb_block: {
       const Sprite sprite = dots_get_sprite(bomb_block);
@@ -198,7 +198,7 @@ void draw_special(const dots_entry& entry, const Box& box) {
 
 void dots_level_draw(const Grid<dots_cell>& grid, CellPos cell, const CellDrawing& how) {
   const Box box{{how.shift + Vec2{cell.x, cell.y} * how.size, {how.size, how.size}}, how};
-  draw_rect_outline(box.area, kGray);
+  draw_rect_outline(box.area, kEditorGray);
   const dots_cell& content = grid[cell];
   if (content.object) draw_object(*content.object, box);
   for (const dots_entry& special : content.specials()) draw_special(special, box);

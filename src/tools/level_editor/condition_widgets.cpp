@@ -73,9 +73,9 @@ void ConditionWidgets::place(double top, double pitch, bool is_shown) {
 }
 
 const ConditionWidgets::Row* ConditionWidgets::find(std::string_view key) const {
-  const auto specs = conditions_array();
-  for (std::size_t i = 0; i < specs.size() && i < rows_.size(); ++i) {
-    if (specs[i].key == key) return &rows_[i];
+  const auto layouts = conditions_array();
+  for (std::size_t i = 0; i < layouts.size() && i < rows_.size(); ++i) {
+    if (layouts[i].key == key) return &rows_[i];
   }
   return nullptr;
 }
@@ -119,9 +119,9 @@ LevelConditions ConditionWidgets::conditions(std::vector<ratio_column> ratios) c
 }
 
 void ConditionWidgets::show(const LevelConditions& conditions) {
-  const auto specs = conditions_array();
-  for (std::size_t i = 0; i < specs.size() && i < rows_.size(); ++i) {
-    const condition_row& layout = specs[i];
+  const auto layouts = conditions_array();
+  for (std::size_t i = 0; i < layouts.size() && i < rows_.size(); ++i) {
+    const condition_row& layout = layouts[i];
     const Row& row = rows_[i];
     if (layout.color && row.toggle) row.toggle->is_true = conditions.is_color_enabled[*layout.color];
     if (layout.pile_kind) {

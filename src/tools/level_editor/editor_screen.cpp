@@ -6,6 +6,7 @@
 #include "runtime/view.h"
 #include "runtime/world.h"
 #include "tools/level_editor/cell_renderer.h"
+#include "tools/level_editor/editor_look.h"
 #include "tools/level_editor/level_editor.h"
 #include "tools/level_editor/save_manager.h"
 
@@ -14,9 +15,6 @@ using namespace puzzle;
 using namespace runtime;
 namespace {
 
-constexpr Color kBackground{254, 254, 254};
-constexpr Color kGrayBackground{166, 166, 166};
-constexpr Color kGray{128, 128, 128};
 constexpr Color kNameDuringTest{192, 192, 192};
 constexpr double kEraserAlpha = 0.7;
 constexpr double kPieceSide = 80;
@@ -31,7 +29,7 @@ constexpr double kTimeTopDuringTest = 150;
 void o_dots_level_editor::on_draw() {
   const bool is_testing = exists<o_dots_core>();
   const bool is_browsing = exists<o_dots_save_manager>();
-  if (!is_testing && !is_browsing) draw_rect(view_rect(), is_gray() ? kGrayBackground : kBackground);
+  if (!is_testing && !is_browsing) draw_editor_background(is_gray());
   if (screen_ == Screen::flexible_ratio) return;
   if (!is_browsing && (screen_ == Screen::main || (is_testing && is_testing_from_main_))) draw_name();
   if (is_hidden || screen_ != Screen::main) return;
@@ -55,7 +53,7 @@ void o_dots_level_editor::draw_scroll_bar() const {
   const double range = palette_range();
   const double progress = range > 0 ? -scroll_lerp_ / range : 0;
   const double y = placement_.palette_top + (placement_.palette_height - kBarLength) * progress;
-  draw_rect(kBarStrip.moved({0, y}), kGray);
+  draw_rect(kBarStrip.moved({0, y}), kEditorGray);
 }
 
 void o_dots_level_editor::draw_board() const {
@@ -72,7 +70,7 @@ void o_dots_level_editor::draw_board() const {
 void o_dots_level_editor::draw_chosen_piece() const {
   const Rect box{{view_size().x / 2 - kPieceSide / 2, placement_.below_field_y()}, {kPieceSide, kPieceSide}};
   if (!chosen_row().type) {
-    draw_rect(box, {kGray, kEraserAlpha});
+    draw_rect(box, {kEditorGray, kEraserAlpha});
     return;
   }
   Grid<dots_cell> piece(1, 1);

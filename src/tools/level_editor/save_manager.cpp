@@ -16,6 +16,7 @@
 #include "runtime/view.h"
 #include "runtime/world.h"
 #include "tools/level_editor/cell_renderer.h"
+#include "tools/level_editor/editor_look.h"
 #include "tools/level_editor/level_editor.h"
 
 namespace tools {
@@ -23,9 +24,6 @@ using namespace puzzle;
 using namespace runtime;
 namespace {
 
-constexpr Color kBackground{254, 254, 254};
-constexpr Color kGrayBackground{166, 166, 166};
-constexpr Color kGray{128, 128, 128};
 constexpr double kRegionTop = 90;
 constexpr double kRowPitch = kPreviewSide + 20;
 constexpr double kPreviewX = 30;
@@ -195,7 +193,7 @@ void o_dots_save_manager::on_drag(const Drag& drag) {
 }
 
 void o_dots_save_manager::on_draw() {
-  draw_rect(view_rect(), editor_ && editor_->is_gray() ? kGrayBackground : kBackground);
+  draw_editor_background(editor_ && editor_->is_gray());
   for (int i = 0; i < std::ssize(list_of_saves_filtered_); ++i) {
     const double top = row_top(i);
     if (top > view_size().y || top < kHighestRowTop) continue;
@@ -203,8 +201,9 @@ void o_dots_save_manager::on_draw() {
   }
   const double range = scroll_range();
   const double progress = range < 0 ? scroll_lerp_ / range : 0;
-  draw_rect(kThumb.moved({0, save_region_y_ + (save_region_height_ - kThumbLength) * progress}), kGray);
-  draw_text(search_text_, {view_size().x / 2, 10}, {.font = core::f_widget, .color = kGray, .anchor = Anchor::top});
+  draw_rect(kThumb.moved({0, save_region_y_ + (save_region_height_ - kThumbLength) * progress}), kEditorGray);
+  draw_text(search_text_, {view_size().x / 2, 10},
+            {.font = core::f_widget, .color = kEditorGray, .anchor = Anchor::top});
 }
 
 void o_dots_save_manager::draw_row(const level_file_entry& entry, double top) const {
