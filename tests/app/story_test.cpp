@@ -42,6 +42,13 @@ class Story : public FixtureStory {
     game->key(Key::backspace);
     game->wait(kSlideFrames);
   }
+  // Taps the locked answer and waits for the question that offers to unlock it.
+  void ask_to_unlock(std::string_view answer) {
+    ASSERT_TRUE(game->wait_text("Trust required"));
+    ASSERT_TRUE(game->tap_text(answer));
+    ASSERT_TRUE(game->wait_text("Unlock", 60));
+    game->wait(kSlideFrames);
+  }
   // An answer that wants Michael's reputation above 2.
   static std::string locked(int id, std::string_view text) {
     std::string answer = message(id, "Player", text);
@@ -156,10 +163,8 @@ TEST_F(Story, AnUnlockedAnswerStaysUnlockedInItsOwnChatOnly) {
   story::reputation_set("Michael", 3);
 
   open(kStart);
-  ASSERT_TRUE(game->wait_text("Trust required"));
-  ASSERT_TRUE(game->tap_text("Tell me"));
-  ASSERT_TRUE(game->wait_text("Unlock", 60));
-  game->wait(kSlideFrames);
+  ask_to_unlock("Tell me");
+  if (HasFatalFailure()) return;
   ASSERT_TRUE(game->tap_text("Unlock"));
   EXPECT_TRUE(game->wait_until([&] { return !game->has_text("Trust required"); }));
   leave();
@@ -247,10 +252,8 @@ TEST_F(Story, AnUnlockOfferedBeforeADeliveryUnlocksNothing) {
   launch();
   story::reputation_set("Michael", 3);
   open(kStart);
-  ASSERT_TRUE(game->wait_text("Trust required"));
-  ASSERT_TRUE(game->tap_text("Tell me"));
-  ASSERT_TRUE(game->wait_text("Unlock", 60));
-  game->wait(kSlideFrames);
+  ask_to_unlock("Tell me");
+  if (HasFatalFailure()) return;
 
   // The delivery takes the answers away while the question is open.
   messenger::chat_room_add("T_Wife", {1});
