@@ -15,6 +15,7 @@
 #include "runtime/input.h"
 #include "runtime/world.h"
 #include "shell/credits.h"
+#include "shell/menu.h"
 #include "shell/ports.h"
 #include "story/gates.h"
 #include "story/pending_chat.h"
@@ -401,6 +402,45 @@ TEST_F(Story, AChatWhoseSavedNodeIsGoneGoesOnFromItsNewestNodeThatIsLeft) {
   open(kStart);
   EXPECT_TRUE(game->wait_text("On"));
   EXPECT_TRUE(game->has_text("Still here"));
+}
+
+TEST_F(Story, OnlyAWaitOverTenSecondsAsksForAPushAndAJumpFromTheLevelMapComesAtOnce) {
+  add_tab(kStart,
+          {message(1, "Michael", "Hello"), node(2, kTimeDelay, R"("time_delay_value": 10)"),
+           message(3, "Michael", "Ten later"), node(4, kTimeDelay, R"("time_delay_value": 11)"),
+           message(5, "Michael", "Eleven later"), message(6, "Michael", "Jumped here", 0, "j")},
+          chain(1, 5));
+  add_tab("T_Wife",
+          {message(1, "Wife", "Hi"), node(2, kStarsGate, R"("stars_count": 5)"),
+           node(3, kTopicStart, R"("topic_start": {"tab_id": 1, "name": "j"})")},
+          chain(1, 3));
+  launch();
+  const auto push_seconds = [] {
+    return core::file_get_value(core::kNotificationFile, "notification_new_message", 0.0);
+  };
+  open(kStart);
+  ASSERT_TRUE(game->wait_until([] { return story::message_timer().has_value(); }));
+  EXPECT_EQ(push_seconds(), 0);
+  game->skip(11);
+  ASSERT_TRUE(game->wait_text("Ten later"));
+  ASSERT_TRUE(game->wait_until([] { return story::message_timer().has_value(); }));
+  EXPECT_EQ(push_seconds(), 11);
+  game->skip(12);
+  ASSERT_TRUE(game->wait_text("Eleven later"));
+
+  // Stars beyond the goal count towards the next gate.
+  leave();
+  messenger::chat_room_add("T_Wife", {1}, messenger::Announce::silently);
+  ASSERT_TRUE(shell::menu_go_to(shell::Menu::game));
+  game->wait(kSlideFrames);
+  story::plot_blocker_collected_stars_set(7);
+  story::plot_blocker_collected_stars_goal_set(5);
+  story::plot_blocker_stars_set(story::NodeAddress{"T_Wife", 2});
+  ASSERT_TRUE(game->wait_until([] { return story::new_pending_chat().has_value(); }, 150));
+  EXPECT_EQ(story::new_pending_chat_delay(), 0.02);
+  EXPECT_EQ(story::gates().collected_stars, 2);
+  EXPECT_EQ(record_of("T_Wife").track, (FullId{3}));
+  EXPECT_TRUE(game->wait_until([] { return !story::new_pending_chat(); }, 3));
 }
 
 }  // namespace
