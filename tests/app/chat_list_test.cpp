@@ -1,3 +1,5 @@
+#include "messenger/list/chat_list.h"
+
 #include <fmt/format.h>
 #include <fmt/ranges.h>
 
@@ -7,6 +9,7 @@
 #include "fixture_story.h"
 #include "messenger/list/chat_room.h"
 #include "messenger/rooms/chat_save.h"
+#include "messenger/rooms/delivery.h"
 #include "runtime/clock.h"
 #include "shell/ports.h"
 #include "story/wait.h"
@@ -71,6 +74,27 @@ TEST_F(ChatList, ARowIsOnlineWhileItsChatCanGoOnAndPreviewsWhatItShows) {
     EXPECT_EQ(row.is_one_new_message, expected.has_badge);
     EXPECT_EQ(row.text, expected.text);
   }
+}
+
+// A character's message is shown when the chat opens; the player's answer is offered then.
+TEST_F(ChatList, ADeliveryMarksWhatIsNewAndAPlayersNodeWaitsForTheReply) {
+  messenger::chat_room_add(std::string(kTab), {1}, messenger::Announce::silently);
+  messenger::chat_room_add(std::string(kTab), {8, 1}, messenger::Announce::silently);
+  messenger::ChatRecord record = messenger::chat_records_load().front();
+  EXPECT_EQ(record.messages, (std::vector<FullId>{{1}, {8, 1}}));
+  EXPECT_EQ(record.track, (FullId{8, 1}));
+  EXPECT_EQ(record.last_message_stamp, 1);
+
+  messenger::chat_room_add(std::string(kTab), {3});
+  record = messenger::chat_records_load().front();
+  EXPECT_EQ(record.messages.size(), 2U);
+  EXPECT_EQ(record.track, FullId::pending(3));
+  EXPECT_EQ(record.last_message_stamp, 8);
+  const messenger::ChatRoom* row = messenger::chat_room_find_by_name(kTab);
+  ASSERT_TRUE(row);
+  EXPECT_TRUE(row->is_online);
+  EXPECT_FALSE(row->is_one_new_message);
+  EXPECT_EQ(row->text, "Waiting for your reply");
 }
 
 TEST_F(ChatList, ALongWaitTakesEveryChatOfflineUntilItIsDue) {
