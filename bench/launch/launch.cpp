@@ -16,6 +16,7 @@
 #include <thread>
 
 #include "app/boot.h"
+#include "app/play.h"
 #include "messenger/chat/navigation.h"
 #include "messenger/list/chat_list.h"
 #include "platform/desktop.h"
@@ -56,22 +57,24 @@ int start(const std::string& save_dir) {
   const auto machine = platform::make_desktop();
   platform::Platform game(options, *machine);
   phase("platform");
-  game.start(app::boot_game);
-  phase("boot");
-  runtime::Window window(game.engine, "Quendrel", runtime::Window::Kind::on_screen);
-  phase("window");
+  // As the game starts: the boot and the first frame beside the window.
+  runtime::Window window = app::open_game(game, app::boot_game, {});
+  phase("window, boot and the first frame run");
   auto next_frame = SteadyClock::now();
-  for (int frame = 1; frame <= kMostStartFrames && window.poll_input(); ++frame) {
-    game.run_frame();
-    phase("frame run");
+  for (int frame = 1; frame <= kMostStartFrames; ++frame) {
+    if (frame > 1) {
+      next_frame += kFrame;
+      std::this_thread::sleep_until(next_frame);
+      if (!window.poll_input()) break;
+      game.run_frame();
+      phase("frame run");
+    }
     window.show_last_frame();
     phase("frame shown");
     if (bench::is_chat_list_shown()) {
       std::printf("chat list after %d frames, %.1f ms\n", frame, milliseconds_since(began));
       return 0;
     }
-    next_frame += kFrame;
-    std::this_thread::sleep_until(next_frame);
   }
   std::fprintf(stderr, "the chat list never showed\n");
   return 1;
@@ -87,6 +90,7 @@ void show_frames(support::Session& game, runtime::Window& window, int frames) {
 int tour(const std::string& save_dir, int rounds) {
   support::Session game(bench::seasoned_options(save_dir), app::boot_game);
   runtime::Window window(game.engine(), "Quendrel", runtime::Window::Kind::on_screen);
+  window.show();
   if (!game.wait_until(bench::is_chat_list_shown)) return 1;
   show_frames(game, window, kShownFrames);
   std::printf("round 0: %ld kB resident, %ld kB peak\n", memory_kb("VmRSS"), memory_kb("VmHWM"));
