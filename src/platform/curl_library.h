@@ -5,7 +5,7 @@
 namespace platform {
 
 // libcurl, loaded when the game first talks to a server rather than when it starts: most runs never do, and
-// linking it brings two dozen libraries more to every start. Loading it again is cheap; it is never unloaded.
+// linking it brings two dozen libraries more to every start. Loading it again is cheap.
 class CurlLibrary {
  public:
   // Throws an Error if the library or one of its functions is missing.
