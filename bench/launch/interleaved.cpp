@@ -78,7 +78,7 @@ Run run_once(std::vector<std::string> arguments) {
   wait4(child, &status, 0, &usage);
   run.process_ms = ms_between(spawned, SteadyClock::now());
   close(terminal);
-  run.peak_mb = static_cast<double>(usage.ru_maxrss) / 1024;
+  run.peak_mb = static_cast<double>(usage.ru_maxrss) / 1000;
   if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) throw std::runtime_error(arguments[0] + " failed");
   return run;
 }
