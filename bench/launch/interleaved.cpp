@@ -53,6 +53,7 @@ Run run_once(std::vector<std::string> arguments) {
   posix_spawn_file_actions_addclose(&actions, terminal);
   posix_spawn_file_actions_addclose(&actions, other_end);
   std::vector<char*> argv;
+  argv.reserve(arguments.size() + 1);
   for (std::string& argument : arguments) argv.push_back(argument.data());
   argv.push_back(nullptr);
   const auto spawned = SteadyClock::now();

@@ -79,7 +79,7 @@ using Owned = std::unique_ptr<T, Freer<T>>;
 
 class Speaker : public AudioOutput {
  public:
-  explicit Speaker(MixerLibrary mixer) : mix_(mixer) { mix_.allocate_channels(kChannels); }
+  explicit Speaker(const MixerLibrary& mixer) : mix_(mixer) { mix_.allocate_channels(kChannels); }
   Speaker(const Speaker&) = delete;
   Speaker& operator=(const Speaker&) = delete;
   ~Speaker() override {
