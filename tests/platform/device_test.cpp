@@ -4,6 +4,7 @@
 #include "platform/dialogs.h"
 #include "platform/http.h"
 #include "runtime/diagnostics.h"
+#include "runtime/engine.h"
 #include "runtime/events.h"
 #include "support/test_game.h"
 
@@ -37,6 +38,22 @@ TEST_F(DeviceTest, DialogsQueueAndKeepTheInputFromTheGame) {
   ASSERT_TRUE(game->tap_text("OK"));
   game->wait();
   EXPECT_THAT(witness.heard, ElementsAre("нос", "cancelled", "kept"));
+}
+
+// So that a level shown by the editor's Export can be taken out of the window.
+TEST_F(DeviceTest, ControlAndCCopiesTheTextOfTheField) {
+  dialogs().ask_text("Copy this string", "{\"level_w\":6}");
+  game->wait();
+  game->key(letter_key('C'));
+  EXPECT_FALSE(game->engine().clipboard.take());
+  game->hold(Key::control);
+  game->key(letter_key('C'));
+  game->let_go(Key::control);
+  EXPECT_EQ(game->engine().clipboard.take(), "{\"level_w\":6}");
+  ASSERT_TRUE(game->tap_text("OK"));
+  game->hold(Key::control);
+  game->key(letter_key('C'));
+  EXPECT_FALSE(game->engine().clipboard.take());
 }
 
 TEST_F(DeviceTest, WithoutAHostTimeAndCouponsAreAnsweredLocally) {
