@@ -213,6 +213,7 @@ void dots_draw_chosen_piece(const dots_entry& entry, Rect area) {
   switch (entry.type) {
     case chain: stretch(kChainSprite, box, entry.hp - 1); return;
     case gravity_box: stretch(kGravityBoxSprite, box, entry.hp - 1); return;
+    case lock: stretch(dots_get_sprite(lock), box); return;
     case iceblock:
       draw_rect(area, {kAqua, kChosenIceAlpha});
       plain_label(std::to_string(entry.hp), box.centre(), kBlue);
