@@ -79,12 +79,6 @@ DialogId WindowDialogs::show_message(std::string_view message) {
 
 void WindowDialogs::update(const InputFrame& input) {
   if (queue_.front().has_field) edit(input.typed);
-  // A text shown to be copied, such as an exported level, leaves the window this way. Control may have come and
-  // gone within the frame.
-  const bool is_control = input.keys_held[static_cast<std::size_t>(Key::control)] || was_pressed(input, Key::control);
-  if (queue_.front().has_field && is_control && was_pressed(input, letter_key('C'))) {
-    clipboard_.copy(queue_.front().text);
-  }
   // The touch that opened the dialog must not also close it.
   has_seen_press_ |= input.pointer.is_pressed;
   const Layout layout = lay_out(queue_.front().prompt, queue_.front().has_field);
@@ -98,6 +92,11 @@ void WindowDialogs::update(const InputFrame& input) {
 void WindowDialogs::edit(std::string_view typed) {
   Dialog& dialog = queue_.front();
   for (const char c : typed) {
+    // A text shown to be copied, such as an exported level, leaves the window this way.
+    if (c == kCopyRequest) {
+      clipboard_.copy(dialog.text);
+      continue;
+    }
     if (std::exchange(dialog.is_selected, false)) dialog.text.clear();
     if (c == '\b') {
       dialog.text = utf8_substring(dialog.text, 0, utf8_length(dialog.text) - 1);

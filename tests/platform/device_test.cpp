@@ -6,6 +6,7 @@
 #include "runtime/diagnostics.h"
 #include "runtime/engine.h"
 #include "runtime/events.h"
+#include "runtime/input_state.h"
 #include "support/test_game.h"
 
 namespace platform {
@@ -42,17 +43,16 @@ TEST_F(DeviceTest, DialogsQueueAndKeepTheInputFromTheGame) {
 
 // So that a level shown by the editor's Export can be taken out of the window.
 TEST_F(DeviceTest, ControlAndCCopiesTheTextOfTheField) {
+  const Witness& witness = create<Witness>(0);
   dialogs().ask_text("Copy this string", "{\"level_w\":6}");
   game->wait();
-  game->key(letter_key('C'));
-  EXPECT_FALSE(game->engine().clipboard.take());
-  game->hold(Key::control);
-  game->key(letter_key('C'));
-  game->let_go(Key::control);
+  game->engine().input.type({kCopyRequest});
+  game->wait();
   EXPECT_EQ(game->engine().clipboard.take(), "{\"level_w\":6}");
   ASSERT_TRUE(game->tap_text("OK"));
-  game->hold(Key::control);
-  game->key(letter_key('C'));
+  EXPECT_THAT(witness.heard, ElementsAre("{\"level_w\":6}"));
+  game->engine().input.type({kCopyRequest});
+  game->wait();
   EXPECT_FALSE(game->engine().clipboard.take());
 }
 
