@@ -3,6 +3,7 @@
 # Needs a display of its own; ctest runs it under xvfb-run.
 set -euo pipefail
 game=$1
+root=$(cd "$(dirname "$0")/.." && pwd)
 folder=$(mktemp -d)
 pid=
 trap '[[ -z $pid ]] || kill $pid 2>/dev/null; rm -rf "$folder"' EXIT
@@ -53,4 +54,31 @@ save_in_editor
 repeat_until '[[ -f $folder/data/levels/quendrel_window.save ]]' 'sleep 0.3'
 grep -q '"level_w":6' "$folder/data/levels/quendrel_window.save" || fail "the saved level is not the editor's board"
 [[ ! -e $folder/save/player ]] || fail "the editor wrote the player's wallet"
+
+# The browser's Export shows the first level (1.1) in a dialog; Ctrl+C copies it out of the window, and Ctrl+V pastes
+# it into Import's dialog. Saved again, it is that level.
+# The browser makes a picture of every level as it opens.
+click 273 56
+sleep 3
+click 371 133
+sleep 0.5
+xdotool key --window "$window" ctrl+c
+sleep 0.5
+xdotool key --window "$window" Escape
+sleep 0.5
+click 36 18
+sleep 0.5
+click 214 56
+sleep 0.5
+xdotool key --window "$window" ctrl+v
+sleep 0.5
+xdotool key --window "$window" Return
+sleep 0.5
+click 326 56
+xdotool type --window "$window" --delay 50 copied
+xdotool key --window "$window" Return
+repeat_until '[[ -f $folder/data/levels/quendrel_copied.save ]]' 'sleep 0.3'
+level_of() { grep -o '"level":\[[^]]*\]' "$1"; }
+[[ $(level_of "$folder/data/levels/quendrel_copied.save") == "$(level_of "$root/data/levels/quendrel_1.1.save")" ]] ||
+  fail "the level copied from Export and pasted into Import is not the first level"
 close

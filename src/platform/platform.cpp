@@ -55,7 +55,7 @@ Platform::Platform(Options run_options, Machine& host)
              options.seed ? *options.seed : std::random_device{}()),
       config(load_config(options, engine.data)),
       files(options.save_dir, host.disk()),
-      dialogs(engine.events),
+      dialogs(engine.events, engine.clipboard),
       api(host.connect(config, files, engine.events)) {
   engine.add_overlay(rewarded_video);
   engine.add_overlay(dialogs);

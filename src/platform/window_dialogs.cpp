@@ -92,6 +92,11 @@ void WindowDialogs::update(const InputFrame& input) {
 void WindowDialogs::edit(std::string_view typed) {
   Dialog& dialog = queue_.front();
   for (const char c : typed) {
+    // A text shown to be copied, such as an exported level, leaves the window this way.
+    if (c == kCopyRequest) {
+      clipboard_.copy(dialog.text);
+      continue;
+    }
     if (std::exchange(dialog.is_selected, false)) dialog.text.clear();
     if (c == '\b') {
       dialog.text = utf8_substring(dialog.text, 0, utf8_length(dialog.text) - 1);

@@ -3,15 +3,16 @@
 #include <deque>
 
 #include "platform/dialogs.h"
+#include "runtime/clipboard.h"
 #include "runtime/events.h"
 #include "runtime/overlay.h"
 
 namespace platform {
 
-// Dialogs drawn in the game's own window. Enter confirms, Escape cancels, and Ctrl+V pastes.
+// Dialogs drawn in the game's own window. Enter confirms, Escape cancels, Ctrl+V pastes and Ctrl+C copies the field.
 class WindowDialogs : public Dialogs, public runtime::Overlay {
  public:
-  explicit WindowDialogs(runtime::EventQueue& events) : events_(events) {}
+  WindowDialogs(runtime::EventQueue& events, runtime::Clipboard& clipboard) : events_(events), clipboard_(clipboard) {}
 
   DialogId ask_text(std::string_view prompt, std::string_view initial_text) override;
   DialogId show_message(std::string_view message) override;
@@ -34,6 +35,7 @@ class WindowDialogs : public Dialogs, public runtime::Overlay {
   void close(bool is_confirmed);
 
   runtime::EventQueue& events_;
+  runtime::Clipboard& clipboard_;
   std::deque<Dialog> queue_;
   int last_id_ = 0;
   bool has_seen_press_ = false;

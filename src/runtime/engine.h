@@ -4,6 +4,7 @@
 #include <memory>
 #include <vector>
 
+#include "runtime/clipboard.h"
 #include "runtime/clock.h"
 #include "runtime/console.h"
 #include "runtime/data_folders.h"
@@ -52,6 +53,7 @@ class Engine {
   Random random;
   EventQueue events;
   InputState input;
+  Clipboard clipboard;
   SpriteCatalog sprites;
   FontBook fonts;
   Mixer mixer;

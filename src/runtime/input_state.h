@@ -25,9 +25,12 @@ struct InputFrame {
   std::bitset<kKeyCount> keys_pressed;
   std::bitset<kKeyCount> keys_held;
   std::bitset<kKeyCount> keys_released;
-  // Typed or pasted text, in which '\b' rubs out a character.
+  // Typed or pasted text, in which '\b' rubs out a character and kCopyRequest asks for a text field's content.
   std::string typed;
 };
+
+// What Ctrl+C types.
+inline constexpr char kCopyRequest = '\x03';
 
 // Turns what the window or the driver reports, at any pace, into one InputFrame a frame.
 class InputState {

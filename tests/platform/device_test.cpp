@@ -4,7 +4,9 @@
 #include "platform/dialogs.h"
 #include "platform/http.h"
 #include "runtime/diagnostics.h"
+#include "runtime/engine.h"
 #include "runtime/events.h"
+#include "runtime/input_state.h"
 #include "support/test_game.h"
 
 namespace platform {
@@ -37,6 +39,21 @@ TEST_F(DeviceTest, DialogsQueueAndKeepTheInputFromTheGame) {
   ASSERT_TRUE(game->tap_text("OK"));
   game->wait();
   EXPECT_THAT(witness.heard, ElementsAre("нос", "cancelled", "kept"));
+}
+
+// So that a level shown by the editor's Export can be taken out of the window.
+TEST_F(DeviceTest, ControlAndCCopiesTheTextOfTheField) {
+  const Witness& witness = create<Witness>(0);
+  dialogs().ask_text("Copy this string", "{\"level_w\":6}");
+  game->wait();
+  game->engine().input.type({kCopyRequest});
+  game->wait();
+  EXPECT_EQ(game->engine().clipboard.take(), "{\"level_w\":6}");
+  ASSERT_TRUE(game->tap_text("OK"));
+  EXPECT_THAT(witness.heard, ElementsAre("{\"level_w\":6}"));
+  game->engine().input.type({kCopyRequest});
+  game->wait();
+  EXPECT_FALSE(game->engine().clipboard.take());
 }
 
 TEST_F(DeviceTest, WithoutAHostTimeAndCouponsAreAnsweredLocally) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "runtime/input_state.h"
 #include "tools/level_editor/save_manager.h"
 
 namespace tools {
@@ -37,6 +38,7 @@ TEST(BrowserRows, TypingRubsOutWholeCharactersAndDeleteClears) {
   EXPECT_EQ(edit_typed_text("жу", "\b", false), "ж");
   EXPECT_EQ(edit_typed_text("", "\b\bx", false), "x");
   EXPECT_EQ(edit_typed_text("old", "n", true), "n");
+  EXPECT_EQ(edit_typed_text("ab", std::string{runtime::kCopyRequest} + "c", false), "abc");
 }
 
 }  // namespace

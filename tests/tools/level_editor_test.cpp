@@ -10,6 +10,7 @@
 #include "puzzle/level/level_file.h"
 #include "runtime/diagnostics.h"
 #include "runtime/drawn_texts.h"
+#include "runtime/json.h"
 #include "runtime/world.h"
 #include "support/test_game.h"
 #include "tools/level_editor/level_folder.h"
@@ -126,6 +127,19 @@ TEST_F(LevelEditor, ABadTextChangesNothingAndSaysWhy) {
     ASSERT_TRUE(game->has_text("Not imported: the imported text")) << bad;
     tap_text("OK");
   }
+}
+
+// An older file keeps some pile sizes among the colour bags; one that its piles also hold stays as the piles say.
+TEST_F(LevelEditor, APileSizeKeptAmongTheBagsFillsTheFieldWhereThePilesHaveNone) {
+  Json old = json_parse_or_throw(one_cell_level(), "");
+  old["pile"].erase("14");
+  old["chance"]["14"] = 6;
+  old["pile"]["12"] = 3;
+  old["chance"]["12"] = 8;
+  import(json_text(old));
+  EXPECT_EQ(saved().conditions.piles[pile_key::stone].size, 6);
+  EXPECT_EQ(saved().conditions.piles[pile_key::fire].size, 3);
+  EXPECT_EQ(dots_level_load(json_text(old)).conditions.piles[pile_key::stone].size, 0);
 }
 
 TEST_F(LevelEditor, ANameWithASeparatorOrAControlCharacterIsRefusedAndDotsAreFine) {

@@ -91,6 +91,7 @@ bool Window::poll_input() {
   int width = 0;
   int height = 0;
   SDL_GetWindowSize(parts_->window.get(), &width, &height);
+  if (const auto copied = parts_->engine.clipboard.take()) SDL_SetClipboardText(copied->c_str());
   for (SDL_Event event; SDL_PollEvent(&event) != 0;) {
     if (event.type == SDL_QUIT) return false;
     if (event.type == SDL_RENDER_TARGETS_RESET) parts_->renderer.forget_surfaces();

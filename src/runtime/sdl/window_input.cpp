@@ -58,6 +58,7 @@ void WindowInput::feed_key(const SDL_KeyboardEvent& event) {
     const Handle<char, SDL_free> clipboard(SDL_GetClipboardText());
     input_.type(clipboard.get());
   }
+  if (is_down && key == letter_key('C') && (event.keysym.mod & KMOD_CTRL) != 0) input_.type({kCopyRequest});
 }
 
 }  // namespace runtime

@@ -27,6 +27,8 @@ bool is_search_match(std::string_view name, std::string_view search) {
 std::string edit_typed_text(std::string text, std::string_view typed, bool is_cleared) {
   if (is_cleared) text.clear();
   for (const char c : typed) {
+    // Such as Ctrl+C's request to copy.
+    if (c != '\b' && static_cast<unsigned char>(c) < ' ') continue;
     if (c != '\b') {
       text += c;
       continue;

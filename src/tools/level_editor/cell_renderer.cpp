@@ -36,6 +36,8 @@ constexpr int kSecondTwinHalf = 6;
 constexpr double kBoxAlpha = 0.8;
 constexpr double kIceAlpha = 0.2;
 constexpr double kIceLabelAlpha = 0.7;
+constexpr double kChosenIceAlpha = 0.5;
+constexpr double kChosenBugCountTop = 10;
 constexpr double kChainInset = 5;
 constexpr double kArtSide = 128;
 constexpr int kFireShades = 8;
@@ -202,6 +204,36 @@ void dots_level_draw(const Grid<dots_cell>& grid, CellPos cell, const CellDrawin
   const dots_cell& content = grid[cell];
   if (content.object) draw_object(*content.object, box);
   for (const dots_entry& special : content.specials()) draw_special(special, box);
+}
+
+void dots_draw_chosen_piece(const dots_entry& entry, Rect area) {
+  const CellDrawing how{.shift = area.position(), .size = area.w, .radius = area.w / 4};
+  const Box box{area, how};
+  using enum dots_type;
+  switch (entry.type) {
+    case chain: stretch(kChainSprite, box, entry.hp - 1); return;
+    case gravity_box: stretch(kGravityBoxSprite, box, entry.hp - 1); return;
+    case lock: stretch(dots_get_sprite(lock), box); return;
+    case iceblock:
+      draw_rect(area, {kAqua, kChosenIceAlpha});
+      plain_label(std::to_string(entry.hp), box.centre(), kBlue);
+      return;
+    case pacman:
+      stretch(dots_get_sprite(pacman), box, 0, tint_of(entry.color));
+      plain_label(std::to_string(entry.hp), box.centre());
+      return;
+    case bug:
+      draw_sprite_piece(entry, box);
+      outlined_label(std::to_string(entry.number), {box.centre().x, area.y + kChosenBugCountTop});
+      outlined_label(std::to_string(entry.hp), box.centre());
+      return;
+    default: break;
+  }
+  if (is_special(entry.type)) {
+    draw_special(entry, box);
+  } else {
+    draw_object(entry, box);
+  }
 }
 
 Surface dots_level_generate_preview(const Grid<dots_cell>& grid, double side) {

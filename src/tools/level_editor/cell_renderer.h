@@ -23,6 +23,10 @@ struct CellDrawing {
 // The cell's outline, its piece and its specials, the specials on top.
 void dots_level_draw(const puzzle::Grid<puzzle::dots_cell>& grid, puzzle::CellPos cell, const CellDrawing& how);
 
+// The piece that the brush lays, as the editor shows it under the board: without the cell's outline, a chain, a box
+// and a lock drawn whole, the ice block stronger, a pacman's count plain and a bug's count at the top.
+void dots_draw_chosen_piece(const puzzle::dots_entry& entry, runtime::Rect box);
+
 inline constexpr double kPreviewSide = 190;
 
 // The whole board without labels, centred across a square picture and starting at its top; transparent around.

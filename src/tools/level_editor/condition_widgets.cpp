@@ -4,6 +4,9 @@
 #include <cmath>
 
 #include "core/to_text.h"
+#include "puzzle/level/entry_format.h"
+#include "puzzle/level/level_file.h"
+#include "runtime/json.h"
 #include "tools/level_editor/conditions_table.h"
 
 namespace tools {
@@ -32,6 +35,19 @@ double field_number(std::string_view text) {
   double number = 0;
   const auto [end, fault] = std::from_chars(text.begin(), text.end(), number);
   return fault == std::errc() && end == text.end() && std::isfinite(number) ? number : 0;
+}
+
+Level editor_level_load(std::string_view text, std::string_view source_name) {
+  Level level = dots_level_load(text, source_name);
+  const Json file = json_parse_or_throw(text, source_name);
+  const Json& bags = json_member(file, "chance");
+  for (const pile_key pile : kPileKeys) {
+    const std::string_view name = pile_name(pile);
+    if (!json_member(json_member(file, "pile"), name).is_null()) continue;
+    const std::optional<int> size = json_int(json_member(bags, name));
+    if (size && *size >= 0 && *size <= kMaxCount) level.conditions.piles[pile].size = *size;
+  }
+  return level;
 }
 
 void ConditionWidgets::create(double left) {

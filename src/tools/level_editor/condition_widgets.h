@@ -46,4 +46,8 @@ class ConditionWidgets {
 // A field's text read as a decimal number; 0 when it is none.
 double field_number(std::string_view text);
 
+// A level as Import and Load show it: a pile size that an older file keeps among its colour bags, where its piles
+// have none, fills that row's "Pile: " field.
+puzzle::Level editor_level_load(std::string_view text, std::string_view source_name);
+
 }  // namespace tools

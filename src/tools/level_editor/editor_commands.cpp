@@ -213,7 +213,7 @@ void o_dots_level_editor::apply_pending_import() {
   if (pending_.new_save_input.empty()) return;
   const std::string text = std::exchange(pending_.new_save_input, {});
   try {
-    apply_level(dots_level_load(text, "the imported text"));
+    apply_level(editor_level_load(text, "the imported text"));
   } catch (const Error& error) {
     say(fmt::format("Not imported: {}", error.what()));
     return;

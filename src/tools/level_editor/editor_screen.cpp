@@ -66,21 +66,13 @@ void o_dots_level_editor::draw_board() const {
   }
 }
 
-// The piece as the brush would lay it on an empty cell, so that a chain or a box shows too.
 void o_dots_level_editor::draw_chosen_piece() const {
   const Rect box{{view_size().x / 2 - kPieceSide / 2, placement_.below_field_y()}, {kPieceSide, kPieceSide}};
   if (!chosen_row().type) {
     draw_rect(box, {kEditorGray, kEraserAlpha});
     return;
   }
-  Grid<dots_cell> piece(1, 1);
-  const dots_entry entry = brush_entry(brush_);
-  if (is_special(entry.type)) {
-    piece[{0, 0}].set_special(entry);
-  } else {
-    piece[{0, 0}].object = entry;
-  }
-  dots_level_draw(piece, {0, 0}, {.shift = box.position(), .size = kPieceSide, .radius = kPieceSide / 4});
+  dots_draw_chosen_piece(brush_entry(brush_), box);
 }
 
 }  // namespace tools

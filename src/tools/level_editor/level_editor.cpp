@@ -167,14 +167,16 @@ void o_dots_level_editor::step_values() {
   if (row.second == SecondValue::typed) brush_.second = static_cast<int>(field_number(commands_.input_button->text));
 }
 
+// The cursor was found on the board as it stood before this step's resize or import.
 void o_dots_level_editor::step_painting() {
   if (screen_ != Screen::main || !cursor_) return;
-  dots_cell& cell = grid_of_level_editor[*cursor_];
-  if (pointer().is_pressed && chosen_row().type == dots_type::portal) press_portal(cell, brush_);
-  if (pointer().is_held) paint_cell(cell, brush_);
+  dots_cell* cell = grid_of_level_editor.find(*cursor_);
+  if (!cell) return;
+  if (pointer().is_pressed && chosen_row().type == dots_type::portal) press_portal(*cell, brush_);
+  if (pointer().is_held) paint_cell(*cell, brush_);
 }
 
-void o_dots_level_editor::on_drag_start(const Drag& drag) { drag_begin_ = drag.position.y; }
+void o_dots_level_editor::on_drag_start(const Drag& drag) { drag_begin_ = camera_to_room(drag.position).y; }
 
 void o_dots_level_editor::on_drag(const Drag& drag) {
   const Vec2 at = camera_to_room(drag.position);

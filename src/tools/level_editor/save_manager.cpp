@@ -16,6 +16,7 @@
 #include "runtime/view.h"
 #include "runtime/world.h"
 #include "tools/level_editor/cell_renderer.h"
+#include "tools/level_editor/condition_widgets.h"
 #include "tools/level_editor/editor_look.h"
 #include "tools/level_editor/level_editor.h"
 
@@ -59,7 +60,7 @@ void o_dots_save_manager::read_files() {
     level_file_entry entry{.file = std::move(file)};
     try {
       entry.save = read_level_text(entry.file.file_name);
-      entry.level = dots_level_load(entry.save, entry.file.file_name);
+      entry.level = editor_level_load(entry.save, entry.file.file_name);
     } catch (const Error& error) {
       report_problem(fmt::format("level browser: {} is left out: {}", entry.file.file_name, error.what()));
       continue;
