@@ -37,6 +37,8 @@ Renderer::Renderer(SDL_Renderer* renderer, Engine& engine)
 
 void Renderer::draw_frame(const DrawList& frame, Vec2 pixels) {
   std::erase_if(surfaces_, [](const auto& entry) { return entry.second.content.expired(); });
+  // Textures of the last frame may be gone.
+  mesh_.use_texture({});
   draw_list(frame, pixels);
   sprites_.end_frame();
   text_.end_frame();
@@ -44,7 +46,7 @@ void Renderer::draw_frame(const DrawList& frame, Vec2 pixels) {
 }
 
 void Renderer::draw(const auto& shape, Pass& pass) {
-  mesh_.use_texture(nullptr);
+  mesh_.use_plain_colour();
   add_shape(mesh_, shape, pass.to_screen);
 }
 
@@ -63,7 +65,7 @@ void Renderer::draw(const RectCommand& command, Pass& pass) {
   const Rect box = snapped(pass.to_screen(command.box));
   const Paint& first = command.corners[0];
   const auto is_plain = [&](const Paint& paint) { return paint.color == first.color && paint.alpha >= 1; };
-  mesh_.use_texture(nullptr);
+  mesh_.use_plain_colour();
   if (!std::ranges::all_of(command.corners, is_plain)) return mesh_.add_quad(corners_of(box), command.corners);
   // Backgrounds cover most of the screen, and without a GPU they are much cheaper unblended.
   mesh_.flush();
@@ -77,14 +79,14 @@ void Renderer::draw(const PolygonCommand& command, Pass& pass) {
   std::vector<Vec2> outline(command.points.count);
   for (std::size_t i = 0; i < outline.size(); ++i)
     outline[i] = pass.to_screen(pass.list.points[command.points.first + i]);
-  mesh_.use_texture(nullptr);
+  mesh_.use_plain_colour();
   mesh_.add_polygon(outline, command.paint);
 }
 
 void Renderer::draw(const SpriteCommand& command, Pass& pass) {
   if (command.box.w == 0 || command.box.h == 0) return;
-  SDL_Texture* texture = sprites_.get(*command.sprite, command.frame, command.box.size() * pass.to_screen.scale);
-  if (!texture) return;
+  const TextureArea texture = sprites_.get(*command.sprite, command.frame, command.box.size() * pass.to_screen.scale);
+  if (!texture.texture) return;
   mesh_.use_texture(texture);
   const Paint& paint = command.paint;
   if (command.corner_radius > 0 && command.box.w > 0 && command.box.h > 0) {
@@ -117,9 +119,9 @@ void Renderer::draw(const SurfaceCommand& command, Pass& pass) {
   }
   const Paint paint{mix(kBlack, kWhite, command.style.alpha), command.style.alpha};
   const Rect box{std::round(exact.x), std::round(exact.y), std::round(exact.w), std::round(exact.h)};
-  mesh_.use_texture(texture);
+  mesh_.use_texture({texture});
   mesh_.add_quad(corners_of(box), {paint, paint, paint, paint});
-  mesh_.use_texture(nullptr);
+  mesh_.use_texture({});
 }
 
 SDL_Texture* Renderer::texture_of(const SurfaceCommand& command, Vec2 pixels) {
