@@ -17,8 +17,12 @@ namespace {
 
 constexpr Color kRed = color_hex(0xD03040);
 // Full-bleed squares with a stripe at each edge, so that a picture that filters in its neighbour shows it.
+// A ring with clear space round it, which is trimmed away.
 constexpr const char* kManifest = R"({"a": {"size": [100, 100]}, "b": {"size": [100, 100]},
-                                      "c": {"size": [100, 100]}, "d": {"size": [100, 100]}})";
+                                      "c": {"size": [100, 100]}, "d": {"size": [100, 100]},
+                                      "ring": {"size": [100, 100]}})";
+constexpr const char* kRing =
+    R"(<svg width="10" height="10"><circle cx="4" cy="6" r="2" fill="none" stroke="#fff" stroke-width="1"/></svg>)";
 
 std::string square(const char* fill, const char* edge) {
   return fmt::format(R"(<svg width="10" height="10"><rect width="10" height="10" fill="{}"/>)"
@@ -44,6 +48,9 @@ void busy_scene(Sprite first, Sprite second) {
   draw_sprite_stretched(first, {10.5, 140.25, 90, 90}, {.alpha = 0.6, .corner_radius = 20});
   draw_sprite(second, {200, 190}, {.scale = 0.37});
   draw_rect({250, 150, 40, 40}, {kRed, 0.3});
+  const Sprite ring = sprite_named("ring").value();
+  draw_sprite(ring, {330.4, 60.7}, {.scale = {-0.8, 0.9}, .angle = 33, .color = kRed, .alpha = 0.8});
+  draw_sprite_stretched(ring, {300.5, 150.5, 50, 70}, {.corner_radius = 10});
 }
 
 class SharedTexturesTest : public support::TestGame {
@@ -54,6 +61,7 @@ class SharedTexturesTest : public support::TestGame {
     write_data("sprites/test/b.svg", square("#30a050", "#ff00ff"));
     write_data("sprites/test/c.svg", square("#804020", "#00ffff"));
     write_data("sprites/test/d.svg", square("#101010", "#ff8000"));
+    write_data("sprites/test/ring.svg", kRing);
     relaunch();
   }
 

@@ -48,6 +48,7 @@ void Mesh::use_texture(const TextureArea& area) {
 void Mesh::use_plain_colour() {
   if (!texture_.white) return use_texture({});
   texture_.source = {*texture_.white, {}};
+  texture_.kept = {0, 0, 1, 1};
 }
 
 void Mesh::flush() {
@@ -63,7 +64,9 @@ void Mesh::flush() {
 void Mesh::add_vertex(Vec2 position, Paint paint, Vec2 source) {
   const auto alpha = static_cast<Uint8>(round_to_int(std::clamp(paint.alpha, 0.0, 1.0) * SDL_ALPHA_OPAQUE));
   const Rect& area = texture_.source;
-  const Vec2 inside{area.x + std::clamp(source.x, 0.0, 1.0) * area.w, area.y + std::clamp(source.y, 0.0, 1.0) * area.h};
+  const Rect& kept = texture_.kept;
+  const Vec2 inside{area.x + (std::clamp(source.x, kept.x, kept.right()) - kept.x) / kept.w * area.w,
+                    area.y + (std::clamp(source.y, kept.y, kept.bottom()) - kept.y) / kept.h * area.h};
   vertices_.push_back({to_sdl(position), {paint.color.r, paint.color.g, paint.color.b, alpha}, to_sdl(inside)});
 }
 

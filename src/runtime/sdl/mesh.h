@@ -16,6 +16,8 @@ struct TextureArea {
   SDL_Texture* texture = nullptr;
   // Of the whole texture, 0 to 1.
   Rect source{0, 0, 1, 1};
+  // The part of the picture that the source holds, 0 to 1; the rest of the picture is clear.
+  Rect kept{0, 0, 1, 1};
   // A point where the texture is white all round, if it has one: plain colour can be drawn there.
   std::optional<Vec2> white;
 };
@@ -38,7 +40,7 @@ class Mesh {
   void use_plain_colour();
   void flush();
 
-  // Hard-edged; corners clockwise from the one that shows the top left of `source` (0 to 1 of the area).
+  // Hard-edged; corners clockwise from the one that shows the top left of `source` (0 to 1 of the picture).
   void add_quad(const std::array<Vec2, 4>& corners, const std::array<Paint, 4>& paints, Rect source = {0, 0, 1, 1});
   // The texture, if any, is stretched over `texture_box`.
   void add_polygon(std::span<const Vec2> outline, Paint paint, Fill fill = Fill::fan, Rect texture_box = {0, 0, 1, 1});

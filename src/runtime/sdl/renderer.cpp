@@ -85,18 +85,23 @@ void Renderer::draw(const PolygonCommand& command, Pass& pass) {
 
 void Renderer::draw(const SpriteCommand& command, Pass& pass) {
   if (command.box.w == 0 || command.box.h == 0) return;
-  const TextureArea texture = sprites_.get(*command.sprite, command.frame, command.box.size() * pass.to_screen.scale);
+  const bool is_masked = command.corner_radius > 0 && command.box.w > 0 && command.box.h > 0;
+  const TextureArea texture =
+      sprites_.get(*command.sprite, command.frame, command.box.size() * pass.to_screen.scale, !is_masked);
   if (!texture.texture) return;
   mesh_.use_texture(texture);
   const Paint& paint = command.paint;
-  if (command.corner_radius > 0 && command.box.w > 0 && command.box.h > 0) {
+  if (is_masked) {
     const Rect box = pass.to_screen(command.box);
     return mesh_.add_polygon(rounded_outline(box, command.corner_radius, pass.to_screen.scale.x), paint,
                              Mesh::Fill::ladder, box);
   }
-  auto corners = corners_of(command.box);
+  // What lies outside the kept part is clear and would change no pixel.
+  const Rect& kept = texture.kept;
+  const Rect& box = command.box;
+  auto corners = corners_of({box.x + kept.x * box.w, box.y + kept.y * box.h, kept.w * box.w, kept.h * box.h});
   for (Vec2& corner : corners) corner = pass.to_screen(command.position + rotated(corner, command.angle));
-  mesh_.add_quad(corners, {paint, paint, paint, paint});
+  mesh_.add_quad(corners, {paint, paint, paint, paint}, kept);
 }
 
 void Renderer::draw(const TextCommand& command, Pass& pass) {

@@ -26,25 +26,27 @@ int size_step(double side_on_screen) {
 
 }  // namespace
 
-TextureArea SpriteTextures::get(const SpriteInfo& sprite, int frame, Vec2 size_on_screen) {
+TextureArea SpriteTextures::get(const SpriteInfo& sprite, int frame, Vec2 size_on_screen, bool trims) {
   const double scale = std::max(std::abs(size_on_screen.x) / sprite.size.x, std::abs(size_on_screen.y) / sprite.size.y);
   const int step = size_step(scale * std::max(sprite.size.x, sprite.size.y));
-  auto [position, is_new] = entries_.try_emplace({&sprite, frame, step});
+  // Only shared pictures are trimmed.
+  trims = trims && !sprite.texture_group.empty();
+  auto [position, is_new] = entries_.try_emplace({&sprite, frame, step, trims});
   Entry& entry = position->second;
-  if (is_new) load(entry, sprite, frame, std::exp2(step / 2.0));
+  if (is_new) load(entry, sprite, frame, std::exp2(step / 2.0), trims);
   entry.generation = sprite.generation;
   entry.last_used = frame_;
   return entry.slot ? TextureAtlas::area_of(*entry.slot) : TextureArea{entry.texture.get()};
 }
 
-void SpriteTextures::load(Entry& entry, const SpriteInfo& sprite, int frame, double longer_side) {
+void SpriteTextures::load(Entry& entry, const SpriteInfo& sprite, int frame, double longer_side, bool trims) {
   const auto bitmap = rasterise(sprite, frame, longer_side);
   if (!bitmap) {
     return console_.report_bad_asset(fmt::format("{}: frame {} is missing or does not decode", sprite.stem, frame));
   }
   if (!sprite.texture_group.empty()) {
     entry.atlas = &atlas(sprite.texture_group);
-    entry.slot = entry.atlas->add(*bitmap);
+    entry.slot = entry.atlas->add(*bitmap, trims);
   }
   if (!entry.slot) entry.texture = make_texture(renderer_, *bitmap);
 }

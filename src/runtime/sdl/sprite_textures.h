@@ -16,8 +16,9 @@ class SpriteTextures {
   SpriteTextures(SDL_Renderer* renderer, const SpriteCatalog& catalog, Console& console)
       : renderer_(renderer), catalog_(catalog), console_(console) {}
 
-  // No texture, with a report, when the file is missing or broken.
-  TextureArea get(const SpriteInfo& sprite, int frame, Vec2 size_on_screen);
+  // No texture, with a report, when the file is missing or broken. A trimmed picture may keep only the part that
+  // is not clear, which is all that needs drawing of a plain quad.
+  TextureArea get(const SpriteInfo& sprite, int frame, Vec2 size_on_screen, bool trims);
   void end_frame();
 
  private:
@@ -30,15 +31,15 @@ class SpriteTextures {
     long last_used = 0;
   };
 
-  void load(Entry& entry, const SpriteInfo& sprite, int frame, double longer_side);
+  void load(Entry& entry, const SpriteInfo& sprite, int frame, double longer_side, bool trims);
   std::optional<Bitmap> rasterise(const SpriteInfo& sprite, int frame, double longer_side) const;
   TextureAtlas& atlas(const std::string& group);
 
   SDL_Renderer* renderer_;
   const SpriteCatalog& catalog_;
   Console& console_;
-  // By sprite, frame and size step.
-  std::map<std::tuple<const SpriteInfo*, int, int>, Entry> entries_;
+  // By sprite, frame, size step and trimming.
+  std::map<std::tuple<const SpriteInfo*, int, int, bool>, Entry> entries_;
   std::map<std::string, TextureAtlas, std::less<>> atlases_;
   long frame_ = 0;
 };

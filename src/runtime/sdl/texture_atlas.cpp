@@ -12,13 +12,36 @@ constexpr int kFrame = 1;
 // Linear filtering at the patch's centre reads only white, whatever the rounding.
 constexpr int kWhiteSide = 4;
 
-// The picture with a copy of its edge pixels all round.
-Bitmap framed(const Bitmap& rgba) {
-  Bitmap copy(rgba.width + 2 * kFrame, rgba.height + 2 * kFrame);
+// The part of the picture that is not wholly clear, and one pixel more all round: filtering reaches no further.
+SDL_Rect visible_part(const Bitmap& rgba) {
+  int left = rgba.width;
+  int top = rgba.height;
+  int right = -1;
+  int bottom = -1;
+  for (int y = 0; y < rgba.height; ++y) {
+    for (int x = 0; x < rgba.width; ++x) {
+      if (rgba.at(x, y)[Bitmap::kRgba - 1] == 0) continue;
+      left = std::min(left, x);
+      right = std::max(right, x);
+      top = std::min(top, y);
+      bottom = std::max(bottom, y);
+    }
+  }
+  if (right < 0) return {0, 0, 1, 1};
+  left = std::max(left - 1, 0);
+  top = std::max(top - 1, 0);
+  right = std::min(right + 1, rgba.width - 1);
+  bottom = std::min(bottom + 1, rgba.height - 1);
+  return {left, top, right - left + 1, bottom - top + 1};
+}
+
+// That part of the picture with a copy of its edge pixels all round.
+Bitmap framed(const Bitmap& rgba, const SDL_Rect& part) {
+  Bitmap copy(part.w + 2 * kFrame, part.h + 2 * kFrame);
   for (int y = 0; y < copy.height; ++y) {
-    const int from_y = std::clamp(y - kFrame, 0, rgba.height - 1);
+    const int from_y = part.y + std::clamp(y - kFrame, 0, part.h - 1);
     for (int x = 0; x < copy.width; ++x) {
-      const int from_x = std::clamp(x - kFrame, 0, rgba.width - 1);
+      const int from_x = part.x + std::clamp(x - kFrame, 0, part.w - 1);
       std::copy_n(rgba.at(from_x, from_y), Bitmap::kRgba, copy.at(x, y));
     }
   }
@@ -33,13 +56,16 @@ int free_height(const TextureAtlas::Page& page) {
 
 }  // namespace
 
-std::optional<TextureAtlas::Slot> TextureAtlas::add(const Bitmap& rgba) {
+std::optional<TextureAtlas::Slot> TextureAtlas::add(const Bitmap& rgba, bool trims) {
   if (rgba.width > kLargestSide || rgba.height > kLargestSide || rgba.width < 1 || rgba.height < 1) {
     return std::nullopt;
   }
-  const Bitmap picture = framed(rgba);
-  const auto slot = place(picture.width, picture.height);
+  const SDL_Rect part = trims ? visible_part(rgba) : SDL_Rect{0, 0, rgba.width, rgba.height};
+  const Bitmap picture = framed(rgba, part);
+  auto slot = place(picture.width, picture.height);
   if (!slot) return std::nullopt;
+  const Vec2 whole{rgba.width, rgba.height};
+  slot->kept = {Vec2{part.x, part.y} / whole, Vec2{part.w, part.h} / whole};
   ++slot->page->pictures;
   SDL_UpdateTexture(slot->page->texture.get(), &slot->area, picture.bytes.data(), picture.pitch());
   return slot;
@@ -95,7 +121,10 @@ void TextureAtlas::remove(const Slot& slot) {
 TextureArea TextureAtlas::area_of(const Slot& slot) {
   const SDL_Rect& area = slot.area;
   const Rect inside{area.x + kFrame, area.y + kFrame, area.w - 2 * kFrame, area.h - 2 * kFrame};
-  return {slot.page->texture.get(), {inside.position() / kPageSide, inside.size() / kPageSide}, slot.page->white};
+  return {slot.page->texture.get(),
+          {inside.position() / kPageSide, inside.size() / kPageSide},
+          slot.kept,
+          slot.page->white};
 }
 
 }  // namespace runtime

@@ -11,8 +11,9 @@ namespace runtime {
 
 // Large textures that each hold many small pictures, so that drawing those pictures by turns keeps to one texture
 // and the graphics driver gets them in few batches. Every picture is framed by a copy of its own edge pixels, so
-// filtering at its edge sees what it would see in a texture of its own. Each page also keeps a patch of white,
-// on which plain colour between the pictures can be drawn without a change of texture.
+// filtering at its edge sees what it would see in a texture of its own. A picture may be trimmed to the part
+// that is not wholly clear, which then is all that needs drawing. Each page also keeps a patch of white, on which
+// plain colour between the pictures can be drawn without a change of texture.
 class TextureAtlas {
  public:
   // A row of pictures of one height, filled from the left.
@@ -35,12 +36,14 @@ class TextureAtlas {
   struct Slot {
     Page* page;
     SDL_Rect area;
+    // The part of the picture that was kept, 0 to 1.
+    Rect kept{0, 0, 1, 1};
   };
 
   explicit TextureAtlas(SDL_Renderer* renderer) : renderer_(renderer) {}
 
   // Nothing for a picture too large to share a page.
-  std::optional<Slot> add(const Bitmap& rgba);
+  std::optional<Slot> add(const Bitmap& rgba, bool trims);
   // A page that is left empty is let go.
   void remove(const Slot& slot);
   static TextureArea area_of(const Slot& slot);
