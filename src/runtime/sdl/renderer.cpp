@@ -57,6 +57,7 @@ void Renderer::draw_list(const DrawList& list, Vec2 pixels) {
   Pass pass{list, {{}, pixels}, Transform::mapping({{}, list.size}, {{}, pixels})};
   for (const DrawCommand& command : list.commands) {
     std::visit([&](const auto& specific) { draw(specific, pass); }, command);
+    pass.is_blank = pass.is_blank && std::holds_alternative<CameraCommand>(command);
   }
   mesh_.flush();
 }
@@ -67,11 +68,17 @@ void Renderer::draw(const RectCommand& command, Pass& pass) {
   const auto is_plain = [&](const Paint& paint) { return paint.color == first.color && paint.alpha >= 1; };
   mesh_.use_plain_colour();
   if (!std::ranges::all_of(command.corners, is_plain)) return mesh_.add_quad(corners_of(box), command.corners);
-  // Backgrounds cover most of the screen, and without a GPU they are much cheaper unblended.
+  // Backgrounds cover most of the screen, and without a GPU they are much cheaper unblended, and cheaper still
+  // cleared in.
   mesh_.flush();
-  const SDL_Rect area = to_sdl(intersection(box, pass.target));
-  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+  const Rect covered = intersection(box, pass.target);
   SDL_SetRenderDrawColor(renderer_, first.color.r, first.color.g, first.color.b, SDL_ALPHA_OPAQUE);
+  if (pass.is_blank && covered.size() == pass.target.size()) {
+    SDL_RenderClear(renderer_);
+    return;
+  }
+  const SDL_Rect area = to_sdl(covered);
+  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
   if (!SDL_RectEmpty(&area)) SDL_RenderFillRect(renderer_, &area);
 }
 
