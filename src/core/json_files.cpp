@@ -31,9 +31,19 @@ std::optional<Json> parse_joining_lines(std::string text) {
   return json_parse(text);
 }
 
+// The first damage usually cuts off the most progress, so a later one never takes its place.
+std::string free_bad_name(std::string_view file) {
+  constexpr int kMostKept = 99;
+  std::string name = fmt::format("{}.bad", file);
+  for (int copy = 2; copy <= kMostKept && platform::files().exists(name); ++copy) {
+    name = fmt::format("{}.bad.{}", file, copy);
+  }
+  return name;
+}
+
 // The next write would replace a damaged file, so it is kept under another name for whoever can mend it.
 void set_aside(std::string_view file) {
-  const std::string bad_name = fmt::format("{}.bad", file);
+  const std::string bad_name = free_bad_name(file);
   if (!platform::files().rename(file, bad_name)) return;
   report_problem(fmt::format("{} is damaged; it was set aside as {}", platform::files().path_of(file), bad_name));
 }

@@ -1,4 +1,4 @@
-// The text functions that know alphabets: case and transliteration.
+// The text functions that know alphabets: upper and lower case.
 #include <array>
 #include <span>
 
@@ -24,11 +24,6 @@ constexpr std::array kAllLetters{
     CaseRange{U'A', U'Z', U'a'}, CaseRange{U'À', U'Ö', U'à'}, CaseRange{U'Ø', U'Þ', U'ø'}, CaseRange{U'Œ', U'Œ', U'œ'},
     CaseRange{U'Ÿ', U'Ÿ', U'ÿ'}, CaseRange{U'Ѐ', U'Џ', U'ѐ'}, kRussianLetters[0],
 };
-
-// For "а" to "я" in order; "ё" stands outside that run.
-constexpr std::array<std::string_view, 32> kLatinSpelling{"a",  "b",  "v",  "g",   "d", "e", "zh", "z", "i",  "j", "k",
-                                                          "l",  "m",  "n",  "o",   "p", "r", "s",  "t", "u",  "f", "kh",
-                                                          "ts", "ch", "sh", "sch", "'", "y", "'",  "e", "yu", "ya"};
 
 char32_t lowered(char32_t letter, std::span<const CaseRange> ranges) {
   for (const CaseRange& range : ranges) {
@@ -60,12 +55,6 @@ bool starts_between(std::string_view text, char32_t low, char32_t high) {
 
 bool is_russian(std::string_view text) { return starts_between(text, U'А', U'я'); }
 
-// Empty for anything but a small Russian letter.
-std::string_view latin_spelling(char32_t letter) {
-  if (letter == U'ё') return "jo";
-  return letter >= U'а' && letter <= U'я' ? kLatinSpelling[letter - U'а'] : "";
-}
-
 }  // namespace
 
 std::string string_lower_case(std::string_view text) {
@@ -78,20 +67,6 @@ std::string string_lower_case(std::string_view text) {
 
 std::string string_upper_case(std::string_view text) {
   return is_russian(text) ? converted(text, raised, kRussianLetters) : converted(text, raised, kAllLetters);
-}
-
-std::string string_ru_to_en_translit(std::string_view text) {
-  std::string result;
-  for (const char32_t letter : utf8_decode(text)) {
-    const char32_t small = lowered(letter, kAllLetters);
-    const std::string_view spelling = latin_spelling(small);
-    if (spelling.empty()) {
-      result += utf8_encode({&letter, 1});
-    } else {
-      result += letter == small ? std::string(spelling) : string_upper_case(spelling);
-    }
-  }
-  return result;
 }
 
 }  // namespace core

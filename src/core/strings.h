@@ -27,7 +27,6 @@ std::string_view string_bool(bool value);
 // The first character picks the rule: a Russian text keeps the case of the Latin words in it.
 std::string string_lower_case(std::string_view text);
 std::string string_upper_case(std::string_view text);
-std::string string_ru_to_en_translit(std::string_view text);
 
 // The made-up size on a file bubble, such as "0.51 MB": always the same for the same name.
 std::string file_get_random_size(std::string_view file_name);

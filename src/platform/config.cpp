@@ -50,7 +50,6 @@ void Config::merge(std::string_view json_text, std::string_view source_name) {
   take("ads_privacy_url", ads_privacy_url);
   take("ads_ios_application_key", ads_ios_application_key);
   take("ads_partner_network", ads_partner_network);
-  take("attribution_tokens", attribution_tokens);
   take("analytics_keys", analytics_keys);
 }
 

@@ -46,8 +46,6 @@ struct Config {
   std::string ads_privacy_url;
   std::string ads_ios_application_key;
   std::string ads_partner_network;
-  // By store product id.
-  std::map<std::string, std::string> attribution_tokens;
   // The application key and the secret key of the projects "ios", "android" and "debug".
   std::map<std::string, std::pair<std::string, std::string>> analytics_keys;
 

@@ -37,6 +37,8 @@ constexpr double kAgeStatementGap = 30;
 constexpr double kYesTop = 308;
 constexpr double kNoTop = 170;
 constexpr double kDisclaimerBottom = 15;
+// The capitals of the answer sit a little low, so they look centred in their band.
+constexpr double kYesLabelDrop = 3;
 
 double header_bottom() { return kHeaderHeight + core::screen_shift_top(); }
 double page_bottom() { return view_size().y - core::screen_shift_bottom(); }
@@ -56,10 +58,10 @@ void draw_paragraph(std::string_view text, Vec2 position, double scale, Anchor a
 
 Color accent(bool is_pressed) { return is_pressed ? core::color_fang_dark : core::color_fang; }
 
-void draw_button(Rect band, std::string_view label, bool is_pressed) {
+void draw_button(Rect band, std::string_view label, bool is_pressed, double label_drop = 0) {
   draw_rect(band, accent(is_pressed));
   draw_text(
-      label, band.centre(),
+      label, band.centre() + Vec2{0, label_drop},
       {.font = core::f_display_medium, .color = core::color_white, .anchor = Anchor::centre, .scale = kLargeScale});
 }
 
@@ -142,7 +144,7 @@ void o_ui_gdpr::draw_question() const {
   draw_paragraph(texts_.body, body_position(), scale);
   draw_link(texts_.learn_more, layout_.learn_more, accent(pressed_ == Control::learn_more), kLearnMoreScale * scale);
   draw_paragraph(texts_.body_2, {kMargin, layout_.yes.y - kAgeStatementGap}, scale, Anchor::bottom_left);
-  draw_button(layout_.yes, texts_.yes_button, pressed_ == Control::yes);
+  draw_button(layout_.yes, texts_.yes_button, pressed_ == Control::yes, kYesLabelDrop);
   draw_link(texts_.no_button, layout_.no, pressed_ == Control::no ? core::color_gray : kBlack, scale);
   draw_text(texts_.disclaimer, {view_size().x / 2, page_bottom() - kDisclaimerBottom},
             {.font = kFont,

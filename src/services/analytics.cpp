@@ -1,7 +1,6 @@
 #include "services/analytics.h"
 
 #include "core/debug.h"
-#include "core/strings.h"
 #include "platform/config.h"
 #include "platform/device.h"
 #include "platform/dialogs.h"
@@ -51,9 +50,5 @@ void analytics_next_level(int level_number) {
 }
 
 void analytics_custom_event(std::string_view /*name*/) {}
-
-void analytics_user_info(std::string_view name, std::string_view id, std::string_view email) {
-  core::log(kTag, "user info", core::string_ru_to_en_translit(name), id, email);
-}
 
 }  // namespace services

@@ -27,6 +27,5 @@ void analytics_in_app_purchase(std::string_view order_id, double price, std::str
                                std::string_view currency);
 void analytics_next_level(int level_number);
 void analytics_custom_event(std::string_view name);
-void analytics_user_info(std::string_view name, std::string_view id, std::string_view email);
 
 }  // namespace services

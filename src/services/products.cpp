@@ -7,7 +7,6 @@
 #include <map>
 
 #include "core/debug.h"
-#include "platform/config.h"
 #include "runtime/world.h"
 
 namespace services {
@@ -65,12 +64,6 @@ std::optional<int> in_app_get_value(std::string_view product_id) {
 std::optional<double> in_app_get_price(std::string_view product_id) {
   const InAppProduct* product = in_app_find(product_id);
   return product ? std::optional(product->usd_price) : std::nullopt;
-}
-
-std::string in_app_get_attribution_token(std::string_view product_id) {
-  const auto& tokens = platform::config().attribution_tokens;
-  const auto found = tokens.find(std::string(product_id));
-  return found == tokens.end() ? "" : found->second;
 }
 
 std::string in_app_get_region_price(std::string_view product_id) {

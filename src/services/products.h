@@ -26,8 +26,6 @@ std::optional<std::string> in_app_get_id(std::string_view in_app_id);
 std::optional<int> in_app_get_value(std::string_view product_id);
 // In US dollars.
 std::optional<double> in_app_get_price(std::string_view product_id);
-// Of the attribution service; only the plain coin packs have one.
-std::string in_app_get_attribution_token(std::string_view product_id);
 
 // The price as the player sees it: the store's own text once that has come, the dollar price until then, and
 // "?" for an unknown product.

@@ -6,7 +6,4 @@ namespace shell {
 // until they have once been sent to the store.
 void ui_ask_review(int level_number);
 
-// The question in its longer form, whose "No" invites an e-mail to the makers.
-void ui_ask_review_with_feedback();
-
 }  // namespace shell

@@ -15,8 +15,6 @@ using localisation::language_interface_get_string;
 
 namespace {
 
-constexpr int kCoinsPerStar = 10;
-
 bool pay_for_skip(int price) {
   if (price > core::wallet().player_coins) {
     shell::ui_show_pop_up({.header = language_interface_get_string("%chat_list_speed_up_no_money_caption%"),
@@ -51,9 +49,5 @@ void speed_up_unlock_stars_collecting(int price) {
   plot_blocker_collected_stars_set(gates().collected_stars_goal);
   core::log("FORCE UNLOCK STARS COMPLETE");
 }
-
-int speed_up_calc_unlock_list_price() { return 100 - plot_blocker_list_percent(); }
-
-int speed_up_calc_unlock_stars_price() { return gates().missing_stars() * kCoinsPerStar; }
 
 }  // namespace story

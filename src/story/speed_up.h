@@ -9,7 +9,5 @@ void speed_up_show_unlock_pop_up();
 // With too few coins these offer the shop instead.
 void speed_up_unlock_list_complete(int price);
 void speed_up_unlock_stars_collecting(int price);
-int speed_up_calc_unlock_list_price();
-int speed_up_calc_unlock_stars_price();
 
 }  // namespace story

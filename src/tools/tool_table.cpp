@@ -25,6 +25,10 @@ constexpr Tool kTools[] = {
     {"kivra_check_missing_topics", "TABLE",
      "Lists the messages that a story table, a language code such as de or a table file, has no text for.",
      run_check_missing_topics},
+    {"kivra_csv_import", "FILE [FORCE_STRINGS] [CELL_DELIMITER] [STRING_DELIMITER] [NEWLINE_ALT]",
+     "Prints each row of a CSV file as a JSON array. Defaults: false, \",\", '\"' and false (rows end with a carriage "
+     "return and a line feed).",
+     run_csv_import},
     {"kivra_csv_plot_process", "CSV",
      "Makes the story table translated_plot_<CSV less .csv> from a translated plot_export.csv in \"for translate/\".",
      run_csv_plot_process},

@@ -37,7 +37,6 @@ TEST(Strings, TheFirstLetterPicksTheCaseRule) {
   EXPECT_EQ(string_lower_case("Étoile"), "étoile");
   EXPECT_EQ(string_upper_case("étoile, cœur, três, ёж ÷"), "ÉTOILE, CŒUR, TRÊS, ЁЖ ÷");
   EXPECT_EQ(string_lower_case("5 COINS"), "5 COINS");
-  EXPECT_EQ(string_ru_to_en_translit("Щука Ёж объял 7 É"), "SCHuka JOzh ob'yal 7 É");
 }
 
 TEST(Strings, AFileSizeFollowsFromTheName) {

@@ -55,6 +55,7 @@ TEST_F(ValueFiles, AValueOfAnotherTypeReadsAsTheDefault) {
 
 TEST_F(ValueFiles, ADamagedSaveIsSetAsideAndMakesAFirstLaunch) {
   for (const char* damaged : {"", R"({"plot":[{"tab")", "[1]", "not_found"}) {
+    platform::files().remove("chat.quendrel_save.bad");
     write_save(kMainSaveFile, damaged);
     relaunch();
     first_launch_init();
@@ -63,6 +64,17 @@ TEST_F(ValueFiles, ADamagedSaveIsSetAsideAndMakesAFirstLaunch) {
     EXPECT_FALSE(platform::files().exists(kMainSaveFile));
     EXPECT_TRUE(game->has_output("chat.quendrel_save is damaged"));
   }
+}
+
+TEST_F(ValueFiles, ASecondDamageKeepsTheFirstDamagedCopy) {
+  for (const char* damaged : {"{\"player_coins\":4", "[2]", "x"}) {
+    write_save(kPlayerFile, damaged);
+    EXPECT_EQ(player_get_value("player_coins", 30), 30);
+  }
+  EXPECT_EQ(platform::files().read("player.bad"), "{\"player_coins\":4");
+  EXPECT_EQ(platform::files().read("player.bad.2"), "[2]");
+  EXPECT_EQ(platform::files().read("player.bad.3"), "x");
+  EXPECT_TRUE(game->has_output("player.bad.3"));
 }
 
 TEST_F(ValueFiles, AFailedWriteLeavesTheOldFile) {

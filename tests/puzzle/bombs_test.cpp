@@ -83,6 +83,15 @@ TEST_F(Bombs, AChargeBombBlastsItsRowAndColumnThroughHolesAndOtherChargeBombs) {
   EXPECT_EQ(at({2, 1})->hp, 7) << "the two blue dots in the cross charge it";
 }
 
+TEST_F(Bombs, DotsChargeTheChargeBombThatHasBegunBeforeAFullOne) {
+  play({"r          r y          y",
+        "charge:r:3 b charge:r:3 g",
+        "g          b g          b"});
+  move({{0, 0}, {1, 0}});
+  EXPECT_EQ(at({0, 1})->hp, 1);
+  EXPECT_EQ(at({2, 1})->hp, 3);
+}
+
 TEST_F(Bombs, APieceInTwoCrossesTakesOneHitOfTwo) {
   play({"charge:r blackfire charge:r r y",
         "b        armor     b        b y",

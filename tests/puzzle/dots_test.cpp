@@ -125,6 +125,34 @@ TEST_F(Dots, TheColumnScanFindsTheSameEnclosedCellsWhereverTheLoopBegins) {
   }
 }
 
+// The scan reads columns, not the drawn shape: a tall loop that is not convex takes a cell outside it, and the
+// path's tail is no part of the loop, so a tail piece can itself be enclosed.
+TEST_F(Dots, TheColumnScanReadsTheLoopAloneAndColumnByColumn) {
+  const auto enclosed_by = [](const Cells& path) {
+    board().path.clear();
+    for (const CellPos cell : path) board().path.pieces.push_back(at(cell));
+    Cells enclosed;
+    for (const Piece* piece : dots_square_get_internal_dots(board())) enclosed.push_back(piece->cell);
+    return enclosed;
+  };
+
+  // clang-format off
+  play({"r r r g b",
+        "r g r b g",
+        "r r r g b",
+        "r r g b g",
+        "r r r r r",
+        "r r r r r"});
+  // clang-format on
+  EXPECT_EQ(enclosed_by({{0, 0}, {1, 0}, {2, 0}, {2, 1}, {2, 2}, {1, 2}, {1, 3}, {1, 4}, {2, 4}, {3, 4}, {4, 4},
+                         {4, 5}, {3, 5}, {2, 5}, {1, 5}, {0, 5}, {0, 4}, {0, 3}, {0, 2}, {0, 1}, {0, 0}}),
+            (Cells{{1, 1}, {2, 3}}));
+
+  play({"r r r", "r r r", "r r r"});
+  EXPECT_EQ(enclosed_by({{1, 1}, {1, 0}, {2, 0}, {2, 1}, {2, 2}, {1, 2}, {0, 2}, {0, 1}, {0, 0}, {1, 0}}),
+            (Cells{{1, 1}}));
+}
+
 TEST_F(Dots, BlastsInOneFrameAddUpWhileHitsReplaceEachOther) {
   play({"r g b b"});
   Piece& blasted = *at({0, 0});

@@ -105,13 +105,6 @@ TEST_F(Review, IsAskedAtMilestonesUntilThePlayerHasBeenToTheStore) {
   EXPECT_FALSE(is_pop_up_showed());
 }
 
-TEST_F(Review, TheLongerFormTurnsANoIntoAnEmail) {
-  ui_ask_review_with_feedback();
-  choose("No");
-  choose("Yes");
-  EXPECT_TRUE(has_sent("mailto:support"));
-}
-
 using Credits = Phone;
 
 TEST_F(Credits, FromTheSettingsATapOrTheEndOfTheRollClosesThem) {

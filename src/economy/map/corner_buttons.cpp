@@ -29,7 +29,7 @@ constexpr Sprite kBadge{"s_ui_game_special_offer"};
 constexpr double kBadgeInset = 5;
 constexpr double kBadgeScale = 0.9;
 constexpr double kBadgeHitHeight = 54;
-constexpr Vec2 kBadgeTextOffset{-10, 0};
+constexpr Vec2 kBadgeTextOffset{-10, 3};
 constexpr Vec2 kTimerOffset{15, 28.8};
 constexpr Color kHeldBadge{230, 0, 0};
 

@@ -38,6 +38,7 @@ constexpr double kButtonHitWidth = 308;
 constexpr double kButtonRadius = 13;
 constexpr Vec2 kButtonPadding{144, 20};
 constexpr double kLabelScale = 1.1;
+constexpr Vec2 kLabelDrop{0, 2};
 constexpr Color kButtonColor{247, 243, 243};
 constexpr Color kPressedButtonColor{230, 230, 230};
 constexpr Color kBusyLabelColor = color_hex(0xB1B1B1);
@@ -129,7 +130,7 @@ void HackWindow::draw_button(double page_x) const {
   const Rect box = button_box(page_x);
   const bool is_pressed = is_button_held_ || (is_hack_in_process() && tick_ < kPressedFrames);
   draw_rounded_rect(box, kButtonRadius, {is_pressed ? kPressedButtonColor : kButtonColor, alpha_});
-  draw_text(button_label(), box.centre(),
+  draw_text(button_label(), box.centre() + kLabelDrop,
             {.font = core::f_chat_bold,
              .color = is_hack_in_process() ? kBusyLabelColor : core::color_fang,
              .alpha = alpha_,

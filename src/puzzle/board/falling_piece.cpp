@@ -3,6 +3,8 @@
 #include <cmath>
 #include <utility>
 
+#include "core/debug.h"
+
 namespace puzzle {
 using namespace runtime;
 namespace {
@@ -98,7 +100,9 @@ void FallingPiece::leave_holder() {
 }
 
 void FallingPiece::step_blackout() {
-  if (bomb_blasts > 0 && !blackout_) blackout_ = timer(*this, kBlackoutSeconds, kBlackoutDelay);
+  if (bomb_blasts == 0 || blackout_) return;
+  blackout_ = timer(*this, kBlackoutSeconds, kBlackoutDelay);
+  core::log("TWEEN BLOWING UP");
 }
 
 Color FallingPiece::blacked_out(Color own) const { return blackout_ ? mix(own, kBlack, blackout_.progress()) : own; }

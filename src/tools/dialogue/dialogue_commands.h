@@ -16,6 +16,9 @@ void run_check_missing_topics(const Arguments& arguments, std::ostream& out);
 void run_csv_plot_process(const Arguments& arguments, std::ostream& out);
 // CSV LANGUAGE
 void run_csv_interface_process(const Arguments& arguments, std::ostream& out);
+// FILE [FORCE_STRINGS] [CELL_DELIMITER] [STRING_DELIMITER] [NEWLINE_ALT]: each row as a JSON array, in which a
+// number cell stands without quotes.
+void run_csv_import(const Arguments& arguments, std::ostream& out);
 void run_reputation_process_plot(const Arguments& arguments, std::ostream& out);
 
 }  // namespace tools

@@ -5,6 +5,7 @@
 #include "puzzle/flow/level_start.h"
 #include "puzzle/level/level_file.h"
 #include "puzzle/panels/animations_settings.h"
+#include "puzzle/panels/sprite_settings.h"
 #include "runtime/diagnostics.h"
 #include "runtime/view.h"
 #include "runtime/world.h"
@@ -127,9 +128,14 @@ void o_dots_level_editor::step_screen_commands() {
   };
   if (c.conditions_button->is_clicked) open(Screen::conditions);
   if (c.back_editor_button->is_clicked) open(screen_ == Screen::flexible_ratio ? Screen::conditions : Screen::main);
-  if (c.sprites_button->is_clicked) open(Screen::sprites);
+  if (c.sprites_button->is_clicked) {
+    open(Screen::sprites);
+    sprite_panel_->scroll = 0;
+  }
+  // The palette keeps its place behind the animation chooser.
   if (c.animations_button->is_clicked) {
-    open(Screen::animations);
+    screen_ = Screen::animations;
+    condition_scroll_ = 0;
     animation_panel_->scroll = 0;
   }
   if (c.flexible_ratio_setup_button->is_clicked) open(Screen::flexible_ratio);

@@ -59,7 +59,7 @@ std::string shown_texts(const support::Session& game) {
 
 bool is_plain_text(const std::filesystem::path& path) {
   const std::string name = path.filename().string();
-  return name == core::kRelationshipLogFile || name.ends_with(".bad");
+  return name == core::kRelationshipLogFile || name.find(".bad") != std::string::npos;
 }
 
 }  // namespace

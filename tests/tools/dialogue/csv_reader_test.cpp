@@ -2,12 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include <sstream>
 #include <string>
 #include <vector>
 
 #include "core/to_text.h"
 #include "runtime/diagnostics.h"
 #include "support/test_game.h"
+#include "tools/dialogue/dialogue_commands.h"
 
 namespace tools {
 namespace {
@@ -85,6 +87,17 @@ TEST(CsvReader, CountsTheCellsThatEachRowGave) {
 
 using CsvFile = support::TestGame;
 
+// Empty when the tool runs through.
+std::string error_of(const Arguments& arguments) {
+  std::ostringstream out;
+  try {
+    run_csv_import(arguments, out);
+  } catch (const runtime::Error& error) {
+    return error.what();
+  }
+  return "";
+}
+
 TEST_F(CsvFile, IsReadFromTheSaveFolderAndAMissingOneIsAnError) {
   write_save("for translate/a.csv", std::string(kBom) + "x;y\r\n");
   EXPECT_EQ(rows_of(kivra_csv_import("for translate/a.csv", kTexts)), (Rows{{"x", "y"}}));
@@ -94,6 +107,24 @@ TEST_F(CsvFile, IsReadFromTheSaveFolderAndAMissingOneIsAnError) {
   } catch (const runtime::Error& error) {
     EXPECT_NE(std::string(error.what()).find("none.csv: the file is missing"), std::string::npos) << error.what();
   }
+}
+
+TEST_F(CsvFile, IsPrintedByTheToolWithTheArgumentsGivenAndDefaultsForTheRest) {
+  write_save("grid.csv", std::string(kBom) + "a,12\r\n'b;c';\"\"\nd");
+  const std::pair<Arguments, std::string_view> cases[] = {
+      {{"grid.csv"}, "[\"a\",12.0]\n[\"'b;c';d\",\"\"]\n"},
+      {{"grid.csv", "true", ";", "'", "1"}, "[\"a,12\",\"\"]\n[\"b;c\",\"\\\"\\\"\"]\n[\"d\",\"\"]\n"},
+      {{"grid.csv", "", "", "", "true"}, "[\"a\",12.0]\n[\"'b;c';\",\"\"]\n[\"d\",\"\"]\n"},
+  };
+  for (const auto& [arguments, printed] : cases) {
+    std::ostringstream out;
+    run_csv_import(arguments, out);
+    EXPECT_EQ(out.str(), printed) << arguments.size();
+  }
+  for (const Arguments& arguments : {Arguments{"grid.csv", "", ";;"}, Arguments{"grid.csv", "", "", "''"}}) {
+    EXPECT_EQ(error_of(arguments), "Delimiters must be one character") << arguments.size();
+  }
+  EXPECT_EQ(error_of({"grid.csv", "yes"}), "\"yes\" is neither true nor false");
 }
 
 }  // namespace
