@@ -91,7 +91,10 @@ std::optional<TextureAtlas::Slot> TextureAtlas::reuse(Page& page, int width, int
 }
 
 std::optional<TextureAtlas::Slot> TextureAtlas::shelve(Page& page, int width, int height) {
-  const auto fits = [&](const Shelf& shelf) { return shelf.height == height && shelf.used_width + width <= kPageSide; };
+  // Trimmed pictures differ in height: a shelf takes those up to a quarter lower than itself.
+  const auto fits = [&](const Shelf& shelf) {
+    return shelf.height >= height && shelf.height * 4 <= height * 5 && shelf.used_width + width <= kPageSide;
+  };
   auto shelf = std::ranges::find_if(page.shelves, fits);
   if (shelf == page.shelves.end() && free_height(page) >= height) {
     shelf = page.shelves.insert(page.shelves.end(), {kPageSide - free_height(page), height});

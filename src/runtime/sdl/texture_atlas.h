@@ -16,7 +16,7 @@ namespace runtime {
 // plain colour between the pictures can be drawn without a change of texture.
 class TextureAtlas {
  public:
-  // A row of pictures of one height, filled from the left.
+  // A row of pictures of about one height, filled from the left.
   struct Shelf {
     int y;
     int height;
@@ -53,7 +53,7 @@ class TextureAtlas {
   std::optional<Slot> place(int width, int height);
   // In an area left by a picture of the same size.
   static std::optional<Slot> reuse(Page& page, int width, int height);
-  // At the end of a shelf of that height, opening one if there is room.
+  // At the end of a shelf of about that height, opening one if there is room.
   static std::optional<Slot> shelve(Page& page, int width, int height);
 
   SDL_Renderer* renderer_;
