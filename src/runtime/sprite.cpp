@@ -19,6 +19,8 @@ std::optional<Sprite> sprite_load(std::string_view data_path) {
   return handle_of(engine().sprites.load_picture(data_path));
 }
 
+void sprite_folder_share_textures(std::string_view folder) { engine().sprites.share_textures(folder); }
+
 void sprite_free(Sprite sprite) {
   if (SpriteInfo* info = engine().sprites.find(sprite)) ++info->generation;
 }

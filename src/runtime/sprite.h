@@ -18,6 +18,10 @@ std::optional<Sprite> sprite_named(std::string_view name);
 // A PNG or JPEG of the data folders, such as "photo/alley.jpg", with its origin at the top left and one view
 // pixel to the pixel. Nothing, with a report, when it is missing or does not decode.
 std::optional<Sprite> sprite_load(std::string_view data_path);
+// Lets the sprites of a folder of "sprites/", such as "puzzle", share a few large textures. A screen that draws
+// many of them by turns then goes to the graphics device in a few batches instead of one for each change of
+// picture. What is drawn stays the same.
+void sprite_folder_share_textures(std::string_view folder);
 // Lets go of the pixels. The sprite stays good and is read again when it is next drawn.
 void sprite_free(Sprite sprite);
 

@@ -75,6 +75,13 @@ std::vector<const SpriteInfo*> SpriteCatalog::all() const {
   return sprites;
 }
 
+void SpriteCatalog::share_textures(std::string_view folder) {
+  const std::string prefix = fmt::format("sprites/{}/", folder);
+  for (auto& [key, info] : sprites_) {
+    if (info.stem.starts_with(prefix)) info.texture_group = folder;
+  }
+}
+
 std::optional<std::string> SpriteCatalog::locate(const SpriteInfo& sprite, int frame) const {
   const std::string stem = sprite.frames > 1 ? fmt::format("{}_{}", sprite.stem, frame) : sprite.stem;
   // A loaded picture's name has its extension already.

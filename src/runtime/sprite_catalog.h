@@ -19,6 +19,8 @@ struct SpriteInfo {
   int frames = 1;
   // Rises when the game frees the sprite, which tells a renderer to drop its textures.
   int generation = 0;
+  // Sprites of one group go on shared textures; empty for a texture of its own.
+  std::string texture_group;
 };
 
 // Every sprite of the manifests, and the pictures loaded since. It holds no pixels.
@@ -32,6 +34,8 @@ class SpriteCatalog {
   const SpriteInfo* require(Sprite sprite);
   const SpriteInfo* load_picture(std::string_view data_path);
   std::vector<const SpriteInfo*> all() const;
+  // Puts the sprites of a folder of "sprites/" in one group.
+  void share_textures(std::string_view folder);
 
   // The real path of a frame's file.
   std::optional<std::string> locate(const SpriteInfo& sprite, int frame) const;

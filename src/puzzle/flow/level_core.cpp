@@ -22,6 +22,7 @@
 #include "puzzle/tutorial/controller.h"
 #include "runtime/draw.h"
 #include "runtime/input.h"
+#include "runtime/sprite.h"
 #include "runtime/view.h"
 #include "runtime/world.h"
 #include "shell/back_button.h"
@@ -34,6 +35,9 @@ namespace {
 
 constexpr Color kBackground{254, 254, 254};
 constexpr Color kGrayBackground{166, 166, 166};
+// The folder of the board's art. Pieces, tiles, ice and effects take turns all over the board, so they share
+// textures.
+constexpr std::string_view kBoardArt = "puzzle";
 
 // What the tutorial of the first levels wants to hear of a turn that has ended.
 void tell_tutorial_of_turn(Board& board, LevelId id) {
@@ -54,6 +58,7 @@ o_dots_core::o_dots_core(Level level, LevelId level_id, std::optional<TestPlay> 
       statistic(id) {}
 
 void o_dots_core::on_create() {
+  sprite_folder_share_textures(kBoardArt);
   header_buttons.left = {.icon = shell::HeaderIcon::back_arrow,
                          .tint = shell::HeaderTint::accent,
                          .action = {*this, [](o_dots_core& level) { level.ending.try_exit(); }}};

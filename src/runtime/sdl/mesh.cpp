@@ -40,16 +40,22 @@ std::array<Vec2, 4> corners_of(Rect box) {
   return {box.position(), Vec2{box.right(), box.y}, Vec2{box.right(), box.bottom()}, Vec2{box.x, box.bottom()}};
 }
 
-void Mesh::use_texture(SDL_Texture* texture) {
-  if (texture != texture_) flush();
-  texture_ = texture;
+void Mesh::use_texture(const TextureArea& area) {
+  if (area.texture != texture_.texture) flush();
+  texture_ = area;
+}
+
+void Mesh::use_plain_colour() {
+  if (!texture_.white) return use_texture({});
+  texture_.source = {*texture_.white, {}};
+  texture_.kept = {0, 0, 1, 1};
 }
 
 void Mesh::flush() {
   if (!indices_.empty()) {
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
-    SDL_RenderGeometry(renderer_, texture_, vertices_.data(), static_cast<int>(vertices_.size()), indices_.data(),
-                       static_cast<int>(indices_.size()));
+    SDL_RenderGeometry(renderer_, texture_.texture, vertices_.data(), static_cast<int>(vertices_.size()),
+                       indices_.data(), static_cast<int>(indices_.size()));
   }
   vertices_.clear();
   indices_.clear();
@@ -57,7 +63,10 @@ void Mesh::flush() {
 
 void Mesh::add_vertex(Vec2 position, Paint paint, Vec2 source) {
   const auto alpha = static_cast<Uint8>(round_to_int(std::clamp(paint.alpha, 0.0, 1.0) * SDL_ALPHA_OPAQUE));
-  const Vec2 inside{std::clamp(source.x, 0.0, 1.0), std::clamp(source.y, 0.0, 1.0)};
+  const Rect& area = texture_.source;
+  const Rect& kept = texture_.kept;
+  const Vec2 inside{area.x + (std::clamp(source.x, kept.x, kept.right()) - kept.x) / kept.w * area.w,
+                    area.y + (std::clamp(source.y, kept.y, kept.bottom()) - kept.y) / kept.h * area.h};
   vertices_.push_back({to_sdl(position), {paint.color.r, paint.color.g, paint.color.b, alpha}, to_sdl(inside)});
 }
 

@@ -3,12 +3,24 @@
 #include <SDL.h>
 
 #include <array>
+#include <optional>
 #include <span>
 #include <vector>
 
 #include "runtime/draw.h"
 
 namespace runtime {
+
+// A texture, or a part of one, to draw with. No texture is plain colour.
+struct TextureArea {
+  SDL_Texture* texture = nullptr;
+  // Of the whole texture, 0 to 1.
+  Rect source{0, 0, 1, 1};
+  // The part of the picture that the source holds, 0 to 1; the rest of the picture is clear.
+  Rect kept{0, 0, 1, 1};
+  // A point where the texture is white all round, if it has one: plain colour can be drawn there.
+  std::optional<Vec2> white;
+};
 
 // Collects triangles, in screen pixels, for as long as they share a texture. Edges are anti-aliased by a fringe
 // one pixel wide that fades to nothing.
@@ -22,11 +34,13 @@ class Mesh {
 
   explicit Mesh(SDL_Renderer* renderer) : renderer_(renderer) {}
 
-  // Null for plain colour.
-  void use_texture(SDL_Texture* texture);
+  // Texture coordinates are then within the area's source.
+  void use_texture(const TextureArea& area);
+  // Keeps to a texture that has white, so that shapes between its pictures do not end the batch.
+  void use_plain_colour();
   void flush();
 
-  // Hard-edged; corners clockwise from the one that shows the top left of `source` (0 to 1).
+  // Hard-edged; corners clockwise from the one that shows the top left of `source` (0 to 1 of the picture).
   void add_quad(const std::array<Vec2, 4>& corners, const std::array<Paint, 4>& paints, Rect source = {0, 0, 1, 1});
   // The texture, if any, is stretched over `texture_box`.
   void add_polygon(std::span<const Vec2> outline, Paint paint, Fill fill = Fill::fan, Rect texture_box = {0, 0, 1, 1});
@@ -38,7 +52,7 @@ class Mesh {
   void join(int a, int b, int c, int d);
 
   SDL_Renderer* renderer_;
-  SDL_Texture* texture_ = nullptr;
+  TextureArea texture_;
   std::vector<SDL_Vertex> vertices_;
   std::vector<int> indices_;
 };

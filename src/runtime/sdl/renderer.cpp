@@ -37,6 +37,8 @@ Renderer::Renderer(SDL_Renderer* renderer, Engine& engine)
 
 void Renderer::draw_frame(const DrawList& frame, Vec2 pixels) {
   std::erase_if(surfaces_, [](const auto& entry) { return entry.second.content.expired(); });
+  // Textures of the last frame may be gone.
+  mesh_.use_texture({});
   draw_list(frame, pixels);
   sprites_.end_frame();
   text_.end_frame();
@@ -44,7 +46,7 @@ void Renderer::draw_frame(const DrawList& frame, Vec2 pixels) {
 }
 
 void Renderer::draw(const auto& shape, Pass& pass) {
-  mesh_.use_texture(nullptr);
+  mesh_.use_plain_colour();
   add_shape(mesh_, shape, pass.to_screen);
 }
 
@@ -55,6 +57,7 @@ void Renderer::draw_list(const DrawList& list, Vec2 pixels) {
   Pass pass{list, {{}, pixels}, Transform::mapping({{}, list.size}, {{}, pixels})};
   for (const DrawCommand& command : list.commands) {
     std::visit([&](const auto& specific) { draw(specific, pass); }, command);
+    pass.is_blank = pass.is_blank && std::holds_alternative<CameraCommand>(command);
   }
   mesh_.flush();
 }
@@ -63,13 +66,19 @@ void Renderer::draw(const RectCommand& command, Pass& pass) {
   const Rect box = snapped(pass.to_screen(command.box));
   const Paint& first = command.corners[0];
   const auto is_plain = [&](const Paint& paint) { return paint.color == first.color && paint.alpha >= 1; };
-  mesh_.use_texture(nullptr);
+  mesh_.use_plain_colour();
   if (!std::ranges::all_of(command.corners, is_plain)) return mesh_.add_quad(corners_of(box), command.corners);
-  // Backgrounds cover most of the screen, and without a GPU they are much cheaper unblended.
+  // Backgrounds cover most of the screen, and without a GPU they are much cheaper unblended, and cheaper still
+  // cleared in.
   mesh_.flush();
-  const SDL_Rect area = to_sdl(intersection(box, pass.target));
-  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+  const Rect covered = intersection(box, pass.target);
   SDL_SetRenderDrawColor(renderer_, first.color.r, first.color.g, first.color.b, SDL_ALPHA_OPAQUE);
+  if (pass.is_blank && covered.size() == pass.target.size()) {
+    SDL_RenderClear(renderer_);
+    return;
+  }
+  const SDL_Rect area = to_sdl(covered);
+  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
   if (!SDL_RectEmpty(&area)) SDL_RenderFillRect(renderer_, &area);
 }
 
@@ -77,24 +86,29 @@ void Renderer::draw(const PolygonCommand& command, Pass& pass) {
   std::vector<Vec2> outline(command.points.count);
   for (std::size_t i = 0; i < outline.size(); ++i)
     outline[i] = pass.to_screen(pass.list.points[command.points.first + i]);
-  mesh_.use_texture(nullptr);
+  mesh_.use_plain_colour();
   mesh_.add_polygon(outline, command.paint);
 }
 
 void Renderer::draw(const SpriteCommand& command, Pass& pass) {
   if (command.box.w == 0 || command.box.h == 0) return;
-  SDL_Texture* texture = sprites_.get(*command.sprite, command.frame, command.box.size() * pass.to_screen.scale);
-  if (!texture) return;
+  const bool is_masked = command.corner_radius > 0 && command.box.w > 0 && command.box.h > 0;
+  const TextureArea texture =
+      sprites_.get(*command.sprite, command.frame, command.box.size() * pass.to_screen.scale, !is_masked);
+  if (!texture.texture) return;
   mesh_.use_texture(texture);
   const Paint& paint = command.paint;
-  if (command.corner_radius > 0 && command.box.w > 0 && command.box.h > 0) {
+  if (is_masked) {
     const Rect box = pass.to_screen(command.box);
     return mesh_.add_polygon(rounded_outline(box, command.corner_radius, pass.to_screen.scale.x), paint,
                              Mesh::Fill::ladder, box);
   }
-  auto corners = corners_of(command.box);
+  // What lies outside the kept part is clear and would change no pixel.
+  const Rect& kept = texture.kept;
+  const Rect& box = command.box;
+  auto corners = corners_of({box.x + kept.x * box.w, box.y + kept.y * box.h, kept.w * box.w, kept.h * box.h});
   for (Vec2& corner : corners) corner = pass.to_screen(command.position + rotated(corner, command.angle));
-  mesh_.add_quad(corners, {paint, paint, paint, paint});
+  mesh_.add_quad(corners, {paint, paint, paint, paint}, kept);
 }
 
 void Renderer::draw(const TextCommand& command, Pass& pass) {
@@ -117,9 +131,9 @@ void Renderer::draw(const SurfaceCommand& command, Pass& pass) {
   }
   const Paint paint{mix(kBlack, kWhite, command.style.alpha), command.style.alpha};
   const Rect box{std::round(exact.x), std::round(exact.y), std::round(exact.w), std::round(exact.h)};
-  mesh_.use_texture(texture);
+  mesh_.use_texture({texture});
   mesh_.add_quad(corners_of(box), {paint, paint, paint, paint});
-  mesh_.use_texture(nullptr);
+  mesh_.use_texture({});
 }
 
 SDL_Texture* Renderer::texture_of(const SurfaceCommand& command, Vec2 pixels) {

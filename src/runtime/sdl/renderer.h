@@ -29,6 +29,8 @@ class Renderer {
     Rect target;
     Transform to_screen;
     std::vector<Rect> clips;
+    // Nothing drawn yet: a background over the whole target can be cleared in.
+    bool is_blank = true;
   };
 
   struct RasterSurface {

@@ -26,33 +26,50 @@ int size_step(double side_on_screen) {
 
 }  // namespace
 
-SDL_Texture* SpriteTextures::get(const SpriteInfo& sprite, int frame, Vec2 size_on_screen) {
+TextureArea SpriteTextures::get(const SpriteInfo& sprite, int frame, Vec2 size_on_screen, bool trims) {
   const double scale = std::max(std::abs(size_on_screen.x) / sprite.size.x, std::abs(size_on_screen.y) / sprite.size.y);
   const int step = size_step(scale * std::max(sprite.size.x, sprite.size.y));
-  auto [position, is_new] = entries_.try_emplace({&sprite, frame, step});
+  // Only shared pictures are trimmed.
+  trims = trims && !sprite.texture_group.empty();
+  auto [position, is_new] = entries_.try_emplace({&sprite, frame, step, trims});
   Entry& entry = position->second;
-  if (is_new) entry.texture = load(sprite, frame, std::exp2(step / 2.0));
+  if (is_new) load(entry, sprite, frame, std::exp2(step / 2.0), trims);
   entry.generation = sprite.generation;
   entry.last_used = frame_;
-  return entry.texture.get();
+  return entry.slot ? TextureAtlas::area_of(*entry.slot) : TextureArea{entry.texture.get()};
 }
 
-TextureHandle SpriteTextures::load(const SpriteInfo& sprite, int frame, double longer_side) {
+void SpriteTextures::load(Entry& entry, const SpriteInfo& sprite, int frame, double longer_side, bool trims) {
+  const auto bitmap = rasterise(sprite, frame, longer_side);
+  if (!bitmap) {
+    return console_.report_bad_asset(fmt::format("{}: frame {} is missing or does not decode", sprite.stem, frame));
+  }
+  if (!sprite.texture_group.empty()) {
+    entry.atlas = &atlas(sprite.texture_group);
+    entry.slot = entry.atlas->add(*bitmap, trims);
+  }
+  if (!entry.slot) entry.texture = make_texture(renderer_, *bitmap);
+}
+
+std::optional<Bitmap> SpriteTextures::rasterise(const SpriteInfo& sprite, int frame, double longer_side) const {
   const Vec2 size = sprite.size * (std::round(longer_side) / std::max(sprite.size.x, sprite.size.y));
   const auto path = catalog_.locate(sprite, frame);
-  const auto bitmap =
-      path ? decode_image_at(*path, static_cast<int>(std::ceil(size.x)), static_cast<int>(std::ceil(size.y)))
-           : std::nullopt;
-  if (bitmap) return make_texture(renderer_, *bitmap);
-  console_.report_bad_asset(fmt::format("{}: frame {} is missing or does not decode", sprite.stem, frame));
-  return nullptr;
+  if (!path) return std::nullopt;
+  return decode_image_at(*path, static_cast<int>(std::ceil(size.x)), static_cast<int>(std::ceil(size.y)));
+}
+
+TextureAtlas& SpriteTextures::atlas(const std::string& group) {
+  return atlases_.try_emplace(group, renderer_).first->second;
 }
 
 void SpriteTextures::end_frame() {
   if (++frame_ % kFramesPerSecond != 0) return;
   std::erase_if(entries_, [this](const auto& item) {
-    return frame_ - item.second.last_used > kKeptFrames ||
-           item.second.generation != std::get<0>(item.first)->generation;
+    const Entry& entry = item.second;
+    const bool is_stale =
+        frame_ - entry.last_used > kKeptFrames || entry.generation != std::get<0>(item.first)->generation;
+    if (is_stale && entry.slot) entry.atlas->remove(*entry.slot);
+    return is_stale;
   });
 }
 

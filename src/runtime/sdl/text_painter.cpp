@@ -47,7 +47,7 @@ void TextPainter::draw_line(std::string_view text, Vec2 pen, double pixels_per_e
   auto corners = corners_of(picture.box);
   for (Vec2& corner : corners) corner = pen + rotated(corner * stretch, style.angle);
   const Paint paint{style.color, style.alpha};
-  mesh_.use_texture(picture.texture.get());
+  mesh_.use_texture({picture.texture.get()});
   mesh_.add_quad(corners, {paint, paint, paint, paint});
 }
 

@@ -1,0 +1,109 @@
+#include <fmt/core.h>
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <functional>
+
+#include "runtime/draw.h"
+#include "runtime/maths.h"
+#include "runtime/sdl/image_file.h"
+#include "runtime/sprite.h"
+#include "runtime/world.h"
+#include "support/test_game.h"
+
+namespace runtime {
+namespace {
+
+constexpr Color kRed = color_hex(0xD03040);
+// Full-bleed squares with a stripe at each edge, so that a picture that filters in its neighbour shows it.
+// A ring with clear space round it, which is trimmed away.
+constexpr const char* kManifest = R"({"a": {"size": [100, 100]}, "b": {"size": [100, 100]},
+                                      "c": {"size": [100, 100]}, "d": {"size": [100, 100]},
+                                      "ring": {"size": [100, 100]}})";
+constexpr const char* kRing =
+    R"(<svg width="10" height="10"><circle cx="4" cy="6" r="2" fill="none" stroke="#fff" stroke-width="1"/></svg>)";
+
+std::string square(const char* fill, const char* edge) {
+  return fmt::format(R"(<svg width="10" height="10"><rect width="10" height="10" fill="{}"/>)"
+                     R"(<rect width="10" height="1" fill="{}"/><rect width="1" height="10" fill="{}"/></svg>)",
+                     fill, edge, edge);
+}
+
+class Painter : public Object {
+ public:
+  explicit Painter(std::function<void()> paint) : paint_(std::move(paint)) {}
+
+ private:
+  void on_draw() override { paint_(); }
+  std::function<void()> paint_;
+};
+
+// Sprites at fractional places and sizes, turned, tinted, masked and mirrored, with shapes between them.
+void busy_scene(Sprite first, Sprite second) {
+  draw_sprite_stretched(first, {10.3, 10.6, 61.7, 61.7});
+  draw_disc({120, 40}, 20.4, kRed);
+  draw_sprite(second, {200, 60}, {.scale = {-0.55, 0.7}, .angle = 17, .color = kRed});
+  draw_line({10, 100}, {300, 130}, {kRed, 0.5}, 3, Cap::round);
+  draw_sprite_stretched(first, {10.5, 140.25, 90, 90}, {.alpha = 0.6, .corner_radius = 20});
+  draw_sprite(second, {200, 190}, {.scale = 0.37});
+  draw_rect({250, 150, 40, 40}, {kRed, 0.3});
+  const Sprite ring = sprite_named("ring").value();
+  draw_sprite(ring, {330.4, 60.7}, {.scale = {-0.8, 0.9}, .angle = 33, .color = kRed, .alpha = 0.8});
+  draw_sprite_stretched(ring, {300.5, 150.5, 50, 70}, {.corner_radius = 10});
+}
+
+class SharedTexturesTest : public support::TestGame {
+ protected:
+  SharedTexturesTest() {
+    write_data("sprites/test/manifest.json", kManifest);
+    write_data("sprites/test/a.svg", square("#2060c0", "#ffe000"));
+    write_data("sprites/test/b.svg", square("#30a050", "#ff00ff"));
+    write_data("sprites/test/c.svg", square("#804020", "#00ffff"));
+    write_data("sprites/test/d.svg", square("#101010", "#ff8000"));
+    write_data("sprites/test/ring.svg", kRing);
+    relaunch();
+  }
+
+  Bitmap shot(std::function<void()> paint) {
+    destroy_all<Painter>();
+    create<Painter>(0, std::move(paint));
+    game->wait();
+    const std::string path = save_folder.path() + "/shot.png";
+    game->screenshot(path);
+    return decode_image(path).value();
+  }
+
+  // The renderer lets go of a sprite's picture at the next whole second of frames drawn.
+  void let_go(Sprite sprite) {
+    sprite_free(sprite);
+    for (int frame = 0; frame < kFramesPerSecond; ++frame) game->pixel({0, 0});
+  }
+};
+
+int largest_difference(const Bitmap& a, const Bitmap& b) {
+  int largest = 0;
+  for (std::size_t i = 0; i < a.bytes.size(); ++i) largest = std::max(largest, std::abs(a.bytes[i] - b.bytes[i]));
+  return largest;
+}
+
+TEST_F(SharedTexturesTest, SpritesOnASharedTextureLookAsTheyDoAlone) {
+  const auto sprite = [](const char* name) { return sprite_named(name).value(); };
+  const Bitmap alone = shot([&] { busy_scene(sprite("a"), sprite("b")); });
+  const Bitmap alone_later = shot([&] { busy_scene(sprite("d"), sprite("c")); });
+
+  relaunch();
+  sprite_folder_share_textures("test");
+  const Bitmap shared = shot([&] { busy_scene(sprite("a"), sprite("b")); });
+  // A sprite let go leaves room that a later one of the same size takes.
+  let_go(sprite("a"));
+  const Bitmap shared_later = shot([&] { busy_scene(sprite("d"), sprite("c")); });
+
+  // Texture coordinates in a larger texture round differently now and then, by no more than a step of colour.
+  EXPECT_LE(largest_difference(alone, shared), 1);
+  EXPECT_LE(largest_difference(alone_later, shared_later), 1);
+  EXPECT_GT(largest_difference(alone, alone_later), 100);
+}
+
+}  // namespace
+}  // namespace runtime
