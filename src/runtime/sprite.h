@@ -22,7 +22,6 @@ std::optional<Sprite> sprite_load(std::string_view data_path);
 void sprite_free(Sprite sprite);
 
 Vec2 sprite_size(Sprite sprite);
-Vec2 sprite_origin(Sprite sprite);
 int sprite_frames(Sprite sprite);
 
 // One factor for both axes, or one each; a negative factor mirrors.
