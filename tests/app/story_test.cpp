@@ -3,8 +3,10 @@
 #include <algorithm>
 #include <filesystem>
 
+#include "core/palette.h"
 #include "fixture_story.h"
 #include "messenger/chat/bubble.h"
+#include "messenger/chat/chat_view.h"
 #include "messenger/list/chat_room.h"
 #include "messenger/rooms/chat_save.h"
 #include "messenger/rooms/delivery.h"
@@ -216,6 +218,54 @@ TEST_F(Story, ANewMessagesLineInsideASendersGroupLeavesTheAvatarByTheLastBubble)
   EXPECT_NE(game->pixel({kAvatarX, last.centre().y}), kWhite);
   EXPECT_EQ(game->pixel({kAvatarX, second.centre().y}), kWhite);
 }
+
+// After the new-messages line, whether the same character goes on (false) or another begins (true).
+class TypedAfterTheLine : public Story, public testing::WithParamInterface<bool> {};
+
+TEST_P(TypedAfterTheLine, AMessageIsTypedWhereItLands) {
+  const std::string_view kText = "After the break";
+  const bool is_new_sender = GetParam();
+  const std::string before = is_new_sender ? message(2, "Player", "Hi") : message(2, "Michael", "Second");
+  add_tab(kStart,
+          {message(1, "Michael", "Hello"), before, node(3, kStarsGate, R"("stars_count": 2)"),
+           node(4, kTopicStart, R"("topic_start": {"tab_id": 1, "name": "t"})"), message(5, "Michael", kText, 0, "t")},
+          chain(1, 4));
+  launch();
+  open(kStart);
+  if (is_new_sender) {
+    ASSERT_TRUE(game->wait_text("Hi"));
+    game->wait(kSlideFrames);
+    ASSERT_TRUE(game->tap_text("Hi"));
+  }
+  ASSERT_TRUE(game->wait_until([] { return story::gates().pending_plot_blocker_stars.has_value(); }));
+  game->wait(kSlideFrames);
+  story::plot_blocker_collected_stars_set(2);
+  ASSERT_TRUE(game->wait_text("New messages"));
+
+  const auto is_typing = [] {
+    const auto* chat = find<messenger::o_chat_message_list>();
+    return chat && !chat->is_ready_for_message();
+  };
+  ASSERT_TRUE(game->wait_until(is_typing));
+  // Once the typing bubble is fully shown, a column of it clear of its dots and its round ends. Character bubbles begin
+  // 24 to the left of their text.
+  game->wait(kSlideFrames);
+  const double column = game->find_text("Hello")->box.x - 24 + 15;
+  const double line = game->find_text("New messages")->box.bottom();
+  const Color bubble = core::color_chat_msg_bg_bot.current();
+  std::vector<double> rows;
+  for (double y = line; y < line + 200; ++y) {
+    if (game->pixel({column, y}) == bubble) rows.push_back(y);
+  }
+  ASSERT_FALSE(rows.empty());
+  const double typed_middle = (rows.front() + rows.back()) / 2;
+
+  // Where it first shows, before the list has moved.
+  ASSERT_TRUE(game->wait_text(kText));
+  EXPECT_NEAR(game->find_text(kText)->box.centre().y, typed_middle, 4);
+}
+
+INSTANTIATE_TEST_SUITE_P(Story, TypedAfterTheLine, testing::Bool());
 
 TEST_F(Story, NodesThatActAtOnceRunAsOneChainToTheEnd) {
   constexpr int kTrue = 2;

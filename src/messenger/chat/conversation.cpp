@@ -82,6 +82,14 @@ double Conversation::lay_out_bubble(PlacedBubble& placed, double top, bool is_la
   return line + kNewMessagesHeight;
 }
 
+double Conversation::next_top(bool joins_last_group) const {
+  if (groups_.empty() || !joins_last_group) return height_;
+  const PlacedBubble& last = groups_.back().last();
+  const double bottom = last.top + last.bubble->size().y + last.bubble->status_shift() + kPaddingBetweenMessages;
+  // Once the bubble is no longer the last of its group, the line under it sits lower.
+  return last.new_messages_line ? bottom + kNewMessagesInset + kNewMessagesHeight : bottom;
+}
+
 const SenderGroup* Conversation::newest_group(bool of_player) const {
   // NOLINTNEXTLINE(modernize-loop-convert): clang-tidy 14 cannot parse the standard library's reversed views.
   for (auto group = groups_.rbegin(); group != groups_.rend(); ++group) {

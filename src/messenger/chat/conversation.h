@@ -52,6 +52,8 @@ class Conversation {
   bool ends_at_stamp(const SenderGroup& group) const { return last_message_stamp_ == group.last().message().node->id; }
   // With the gap after the last group.
   double height() const { return height_; }
+  // Where a bubble pushed now would begin, in the last group or after it.
+  double next_top(bool joins_last_group) const;
   // What the chat save keeps: an entry for each node, the last with its part unless it is shown in full.
   std::vector<story::FullId> shown_entries() const;
 

@@ -89,7 +89,8 @@ Vec2 measure_bubble(const ChatMessage& message) {
 Vec2 measure_answer(const ChatMessage& message) {
   const Vec2 bubble = measure_bubble(message);
   if (message.kind == MessageKind::file) return {bubble.x + kFileAnswerExtra, bubble.y};
-  if (message.is_picture()) return bubble * std::min(1.0, kPictureAnswerHeight / bubble.y);
+  // A picture answer fills the height of the answer space, whatever its shape.
+  if (message.is_picture()) return bubble * (kPictureAnswerHeight / bubble.y);
   return text_box(message.text, answer_message_max_width());
 }
 

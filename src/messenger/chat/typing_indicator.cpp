@@ -21,7 +21,6 @@ constexpr double kBubbleWidth = 110;
 constexpr double kDotRadius = 6.5;
 constexpr double kDotSpacing = 20;
 constexpr double kRise = 60;
-constexpr double kNewMessagesRoom = 40;
 
 constexpr double kAppearSeconds = 0.5;
 constexpr double kAvatarFadeSeconds = 0.75;
@@ -76,12 +75,10 @@ void TypingIndicator::nrs_typing_begin(const story::ChatMessage& message) {
   if (announces_itself()) core::sound_message_typing();
 }
 
+// Where the message will land, so that it does not jump when it arrives; below it the gap that ends every group.
 void TypingIndicator::place_bubble() {
-  const SenderGroup* last = conversation_.last_group();
-  const double gap = continues_last_group() ? kPaddingBetweenMessages : kPaddingBetweenSenders;
-  const double room = gap + (last && last->last().new_messages_line ? kNewMessagesRoom : 0);
-  typing_y_ = conversation_.height() - kPaddingBetweenSenders + room;
-  reserve_ = avatar_size() + room;
+  typing_y_ = conversation_.next_top(continues_last_group());
+  reserve_ = typing_y_ - conversation_.height() + avatar_size() + kPaddingBetweenSenders;
 }
 
 void TypingIndicator::show_avatar() {
