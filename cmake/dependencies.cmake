@@ -1,6 +1,7 @@
 # All of these are Debian packages; see packages.txt.
 find_package(PkgConfig REQUIRED)
-pkg_check_modules(SDL REQUIRED IMPORTED_TARGET sdl2 SDL2_ttf SDL2_image SDL2_mixer)
+pkg_check_modules(SDL REQUIRED IMPORTED_TARGET sdl2 SDL2_ttf SDL2_image)
+pkg_check_modules(MIXER REQUIRED SDL2_mixer)
 pkg_check_modules(JPEG REQUIRED IMPORTED_TARGET libturbojpeg)
 pkg_check_modules(THEORA REQUIRED IMPORTED_TARGET theoradec ogg)
 find_package(CURL REQUIRED)

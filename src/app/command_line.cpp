@@ -38,10 +38,13 @@ void add_options(CLI::App& command_line, platform::Options& options, bool& opens
   device.language = platform::system_language();
   command_line.add_flag("--editor", opens_editor, "Open the level editor");
   command_line.add_option("--save-dir", options.save_dir, "Where the game is saved")->type_name("DIR");
+  // The checks keep their messages but stay out of the help, which names the value as the README does.
   command_line.add_option("--data-dir", options.data_dir, "Looked in first for every data file")
-      ->check(CLI::ExistingDirectory);
+      ->check(CLI::ExistingDirectory.description(""))
+      ->type_name("DIR");
   command_line.add_option("--config", options.config_file, "API host, addresses, keys and codes")
-      ->check(CLI::ExistingFile);
+      ->check(CLI::ExistingFile.description(""))
+      ->type_name("FILE");
   command_line
       .add_option_function<std::string>(
           "--device", [&device](const std::string& name) { device.system = parse_system(name); },

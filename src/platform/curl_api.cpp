@@ -1,9 +1,8 @@
 #include "platform/curl_api.h"
 
-#include <curl/curl.h>
-
 #include <map>
 
+#include "platform/curl_library.h"
 #include "runtime/diagnostics.h"
 
 namespace platform {
@@ -39,72 +38,73 @@ class CurlApi : public Api {
   CurlApi& operator=(const CurlApi&) = delete;
   ~CurlApi() override {
     while (!transfers_.empty()) drop(transfers_.begin()->first);
-    curl_multi_cleanup(multi_);
-    curl_slist_free_all(json_headers_);
+    curl_.multi_cleanup(multi_);
+    curl_.slist_free_all(json_headers_);
   }
 
   RequestId get(std::string_view path) override { return send(prepare(path)); }
 
   RequestId post(std::string_view path, std::string_view json_body) override {
     CURL* easy = prepare(path);
-    curl_easy_setopt(easy, CURLOPT_HTTPHEADER, json_headers_);
-    curl_easy_setopt(easy, CURLOPT_COPYPOSTFIELDS, std::string(json_body).c_str());
+    curl_.easy_setopt(easy, CURLOPT_HTTPHEADER, json_headers_);
+    curl_.easy_setopt(easy, CURLOPT_COPYPOSTFIELDS, std::string(json_body).c_str());
     return send(easy);
   }
 
   void poll() override {
     if (transfers_.empty()) return;
     int count = 0;
-    curl_multi_perform(multi_, &count);
-    while (const CURLMsg* message = curl_multi_info_read(multi_, &count)) {
+    curl_.multi_perform(multi_, &count);
+    while (const CURLMsg* message = curl_.multi_info_read(multi_, &count)) {
       if (message->msg == CURLMSG_DONE) finish(message->easy_handle, message->data.result);
     }
   }
 
  private:
   CURL* prepare(std::string_view path) {
-    CURL* easy = curl_easy_init();
+    CURL* easy = curl_.easy_init();
     HttpAnswer& answer = transfers_[easy] = {RequestId{++last_id_}};
-    curl_easy_setopt(easy, CURLOPT_URL, (base_url_ + std::string(path)).c_str());
-    curl_easy_setopt(easy, CURLOPT_CONNECTTIMEOUT, kConnectSeconds);
-    curl_easy_setopt(easy, CURLOPT_TIMEOUT, kTotalSeconds);
-    curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
-    curl_easy_setopt(easy, CURLOPT_NOPROXY, "127.0.0.1");
-    curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, receive);
-    curl_easy_setopt(easy, CURLOPT_WRITEDATA, &answer.body);
+    curl_.easy_setopt(easy, CURLOPT_URL, (base_url_ + std::string(path)).c_str());
+    curl_.easy_setopt(easy, CURLOPT_CONNECTTIMEOUT, kConnectSeconds);
+    curl_.easy_setopt(easy, CURLOPT_TIMEOUT, kTotalSeconds);
+    curl_.easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
+    curl_.easy_setopt(easy, CURLOPT_NOPROXY, "127.0.0.1");
+    curl_.easy_setopt(easy, CURLOPT_WRITEFUNCTION, receive);
+    curl_.easy_setopt(easy, CURLOPT_WRITEDATA, &answer.body);
     return easy;
   }
 
   RequestId send(CURL* easy) {
-    curl_multi_add_handle(multi_, easy);
+    curl_.multi_add_handle(multi_, easy);
     return transfers_.at(easy).id;
   }
 
   void finish(CURL* easy, CURLcode result) {
     HttpAnswer& answer = transfers_.at(easy);
     long status = 0;
-    curl_easy_getinfo(easy, CURLINFO_RESPONSE_CODE, &status);
+    curl_.easy_getinfo(easy, CURLINFO_RESPONSE_CODE, &status);
     answer.http_status = static_cast<int>(status);
     answer.is_complete = result == CURLE_OK;
     if (!answer.is_complete) {
       answer.body.clear();
       runtime::report_problem(base_url_ + ": " +
-                              (result == CURLE_WRITE_ERROR ? "the answer is too long" : curl_easy_strerror(result)));
+                              (result == CURLE_WRITE_ERROR ? "the answer is too long" : curl_.easy_strerror(result)));
     }
     events_.post(std::move(answer));
     drop(easy);
   }
 
   void drop(CURL* easy) {
-    curl_multi_remove_handle(multi_, easy);
-    curl_easy_cleanup(easy);
+    curl_.multi_remove_handle(multi_, easy);
+    curl_.easy_cleanup(easy);
     transfers_.erase(easy);
   }
 
   std::string base_url_;
   runtime::EventQueue& events_;
-  CURLM* multi_ = curl_multi_init();
-  curl_slist* json_headers_ = curl_slist_append(nullptr, "Content-Type: application/json");
+  const CurlLibrary curl_;
+  CURLM* multi_ = curl_.multi_init();
+  curl_slist* json_headers_ = curl_.slist_append(nullptr, "Content-Type: application/json");
   std::map<CURL*, HttpAnswer> transfers_;
   int last_id_ = 0;
 };

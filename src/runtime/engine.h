@@ -33,6 +33,8 @@ class Engine {
   // Makes the first world. The same boot runs after each restart.
   void start(Boot boot);
   void run_frame();
+  // Goes on on the calling thread, when the start ran on a worker thread.
+  void move_to_this_thread() { world_->move_to_this_thread(); }
   void request_restart() { wants_restart_ = true; }
   void request_quit() { has_quit_ = true; }
   bool has_quit() const { return has_quit_; }

@@ -28,6 +28,11 @@ World& World::current() {
 
 bool World::has_current() { return current_world != nullptr; }
 
+void World::move_to_this_thread() {
+  if (current_world && current_world != this) throw Error("this thread runs another game");
+  current_world = this;
+}
+
 void World::adopt(std::unique_ptr<Object> instance) {
   Object& adopted = *instances_.emplace_back(std::move(instance));
   adopted.birth_frame_ = frame_;

@@ -24,6 +24,9 @@ class World {
 
   static World& current();
   static bool has_current();
+  // Makes this the current world of the calling thread, which has none of its own: a world booted on a worker
+  // thread is handed over so. The thread that made it must not run it any more.
+  void move_to_this_thread();
 
   Engine& engine() const { return engine_; }
   std::int64_t frame() const { return frame_; }

@@ -19,7 +19,7 @@ struct Session::Parts {
       : machine(options.now, options.disk, options.echo_output), platform(options, machine) {}
 
   Bitmap capture() {
-    if (!window) window.emplace(platform.engine, "", Window::Kind::off_screen);
+    if (!window) window.emplace(platform.engine, "", Window::Kind::off_screen).show();
     return window->capture_last_frame();
   }
 

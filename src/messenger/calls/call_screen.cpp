@@ -10,6 +10,7 @@
 #include "runtime/text.h"
 #include "runtime/view.h"
 #include "shell/menu.h"
+#include "shell/strips.h"
 
 namespace messenger {
 using namespace runtime;
@@ -26,8 +27,11 @@ constexpr double kShadeAlpha = 0.9;
 constexpr double kStateDrop = 130;
 constexpr double kStateScale = 0.9;
 constexpr double kSmallestNumberScale = 0.5;
+constexpr double kStripGap = 16;
 
 }  // namespace
+
+double caption_top() { return shell::menu_top_height() + std::max(kCaptionDrop, shell::strips_shift() + kStripGap); }
 
 void draw_number(std::string_view text, double top, double side_margin, Paint paint) {
   constexpr Font kFont = core::f_display_thin_big;
@@ -61,10 +65,10 @@ void CallOverlay::play(Sound sound, Playback playback) {
 
 void CallOverlay::draw_backdrop() const {
   draw_rect(view_rect(), {kBlack, kShadeAlpha * alpha});
-  const double top = shell::menu_top_height();
-  draw_number(dialed_number, top + kCaptionDrop, kCaptionMargin, {kWhite, alpha});
+  const double top = caption_top();
+  draw_number(dialed_number, top, kCaptionMargin, {kWhite, alpha});
   draw_text(localisation::language_interface_get_string(is_ended_ ? "%calls_call_ended%" : "%calls_calling%"),
-            {core::view_w() / 2, top + kStateDrop},
+            {core::view_w() / 2, top - kCaptionDrop + kStateDrop},
             {.font = core::f_chat, .color = kWhite, .alpha = alpha, .anchor = Anchor::top, .scale = kStateScale});
 }
 

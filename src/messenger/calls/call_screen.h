@@ -15,6 +15,10 @@ namespace messenger {
 inline constexpr double kCaptionDrop = 50;
 inline constexpr double kCaptionMargin = 30;
 
+// The top of the number, or the caller's name, on the dial pad and on the call over it: lower while a strip hangs
+// under the top bar, so that the strip does not crowd it and the call's caption covers the pad's number exactly.
+double caption_top();
+
 // One centred line in the keypad's font. A long one shrinks, and a very long one shows only its end.
 void draw_number(std::string_view text, double top, double side_margin, runtime::Paint paint);
 

@@ -1,7 +1,5 @@
 #include "messenger/calls/dial_pad.h"
 
-#include <algorithm>
-
 #include "core/display.h"
 #include "core/fonts.h"
 #include "core/palette.h"
@@ -16,14 +14,12 @@
 #include "services/coupons.h"
 #include "shell/menu.h"
 #include "shell/slide.h"
-#include "shell/strips.h"
 
 namespace messenger {
 using namespace runtime;
 
 namespace {
 
-constexpr double kStripGap = 16;
 constexpr double kDeleteInset = 80;
 constexpr double kDeleteRadius = 32;
 constexpr double kDeleteScale = 0.8;
@@ -34,10 +30,7 @@ constexpr double kNumberMargin = kDeleteInset + kDeleteRadius + 4;
 constexpr double kStarScale = 1.3;
 constexpr double kStarDrop = 16;
 
-// The strip that names the number to call must not crowd the field.
-double field_top() { return shell::menu_top_height() + std::max(kCaptionDrop, shell::strips_shift() + kStripGap); }
-
-Vec2 delete_key_centre() { return {core::view_w() - kDeleteInset, field_top() - kCaptionDrop + kDeleteInset}; }
+Vec2 delete_key_centre() { return {core::view_w() - kDeleteInset, caption_top() - kCaptionDrop + kDeleteInset}; }
 
 }  // namespace
 
@@ -72,10 +65,10 @@ void o_menu_calls::on_draw() {
 
 void o_menu_calls::draw_number_field() const {
   if (dialed_number.empty()) {
-    draw_number(localisation::language_interface_get_string("%calls_enter_number%"), field_top(), kCaptionMargin,
+    draw_number(localisation::language_interface_get_string("%calls_enter_number%"), caption_top(), kCaptionMargin,
                 core::color_gray);
   } else {
-    draw_number(dialed_number, field_top(), kNumberMargin, core::color_deep_black);
+    draw_number(dialed_number, caption_top(), kNumberMargin, core::color_deep_black);
   }
   if (nearly_equal(delete_button_alpha_, 0)) return;
   draw_sprite(kDeleteIcon, delete_key_centre(),

@@ -9,6 +9,9 @@
 namespace runtime {
 namespace {
 
+// The desktop's view, which most starts keep; another is given the window's shape when it is shown.
+constexpr Vec2 kProvisionalView{640, 1142};
+
 class VideoSystem {
  public:
   explicit VideoSystem(Window::Kind kind) {
@@ -31,10 +34,12 @@ class VideoSystem {
   ~VideoSystem() { SDL_QuitSubSystem(SDL_INIT_VIDEO); }
 };
 
+int window_width(Vec2 view_size) { return round_to_int(Window::kHeight * view_size.x / view_size.y); }
+
 SDL_Window* open_window(const std::string& title, Vec2 view_size) {
-  const int width = round_to_int(Window::kHeight * view_size.x / view_size.y);
-  SDL_Window* window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width,
-                                        Window::kHeight, SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_HIDDEN);
+  SDL_Window* window =
+      SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, window_width(view_size),
+                       Window::kHeight, SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_HIDDEN);
   if (!window) throw Error(std::string("the window does not open: ") + SDL_GetError());
   return window;
 }
@@ -52,7 +57,7 @@ struct Window::Parts {
   Parts(Engine& host, const std::string& title, Kind kind)
       : engine(host),
         system(kind),
-        window(open_window(title, host.view_size)),
+        window(open_window(title, kProvisionalView)),
         device(open_renderer(window.get())),
         renderer(device.get(), host),
         input(host.input) {}
@@ -66,11 +71,21 @@ struct Window::Parts {
 };
 
 Window::Window(Engine& engine, const std::string& title, Kind kind)
-    : parts_(std::make_unique<Parts>(engine, title, kind)) {
-  SDL_ShowWindow(parts_->window.get());
+    : parts_(std::make_unique<Parts>(engine, title, kind)) {}
+
+void Window::show() {
+  SDL_Window* window = parts_->window.get();
+  const int width = window_width(parts_->engine.view_size);
+  if (int shown_width = 0; SDL_GetWindowSize(window, &shown_width, nullptr), shown_width != width) {
+    SDL_SetWindowSize(window, width, kHeight);
+    SDL_SetWindowPosition(window, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED);
+  }
+  SDL_ShowWindow(window);
 }
 
 Window::~Window() = default;
+Window::Window(Window&& other) noexcept = default;
+Window& Window::operator=(Window&& other) noexcept = default;
 
 bool Window::poll_input() {
   int width = 0;

@@ -15,9 +15,15 @@ class Window {
   enum class Kind { on_screen, off_screen };
   static constexpr int kHeight = 750;
 
-  // As high as kHeight and of the view's shape. Without GL it draws in software.
+  // Opens the window hidden, with what draws in it: without GL in software. The engine's view need not be settled
+  // yet, and nothing of the engine is touched, so that its boot may run on another thread meanwhile.
   Window(Engine& engine, const std::string& title, Kind kind);
   ~Window();
+  Window(Window&& other) noexcept;
+  Window& operator=(Window&& other) noexcept;
+
+  // Shows the window as high as kHeight and of the view's shape as it stands now.
+  void show();
 
   // False once the player has closed the window.
   bool poll_input();
