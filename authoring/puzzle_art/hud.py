@@ -2,7 +2,7 @@
 
 from PIL import Image, ImageDraw, ImageFont
 
-from style import ALARM, CELL, DOT_COLORS, GOLD, SLATE, STEEL, WHITE, Sprite, lighter
+from style import CELL, DOT_COLORS, GOLD, SLATE, STEEL, WHITE, Sprite, lighter
 from svg import around, box, circle, line, path, place, polygon, radial, star
 
 CAPTION_FONT = "/usr/share/fonts/opentype/inter/Inter-Medium.otf"
@@ -50,7 +50,6 @@ def _tutorial_frame(columns, rows):
 def sprites():
     stamps = [box(0, 0, w, 31, 15.5, WHITE, stroke=STEEL, width=2) for w in (31, 46, 62)]
     cancel = circle(0, 0, 58, WHITE, stroke=SLATE, width=6) + around(line("M0 0 L21 21", SLATE, 8), 4)
-    shot_ring = circle(0, 0, 52, stroke=ALARM, width=6) + around(line("M0 -42 V-60", ALARM, 6), 4)
     loop_ring = circle(0, 0, 60, radial(60, (WHITE, 0.1), (WHITE, 0.25), (WHITE, 0.7)), stroke=WHITE, width=5)
     return {
         "spr_booster_icons": Sprite(_booster_icons(owned=True)),
@@ -65,6 +64,5 @@ def sprites():
         "s_ui_tutorial_square": Sprite([_tutorial_frame(2, 2)], size=(3 * CELL, 3 * CELL)),
         "spr_effect_select_dot": Sprite([loop_ring], tinted=True),
         "spr_effect_booster_select": Sprite([circle(0, 0, 62, WHITE)], tinted=True),
-        "spr_effect_booster_shot": Sprite([shot_ring]),
         "spr_empty": Sprite([circle(0, 0, 1, WHITE, alpha=0)]),
     }

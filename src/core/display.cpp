@@ -44,7 +44,6 @@ Display measure_display(const platform::Device& device) {
   const double reference_width = kNarrowViewWidth * result.scale_factor;
   result.view_w = whole_pixels(reference_width);
   result.view_h = whole_pixels(reference_width / ratio);
-  result.view_scale_ratio = screen.x / reference_width;
 
   const platform::SafeArea insets = device.safe_area();
   result.screen_shift_top = insets.top * result.view_w / screen.x;

@@ -12,8 +12,6 @@ struct Display {
   int view_h = 0;
   // The view's width in units of 640: 1 on narrow screens, more on wide ones.
   double scale_factor = 1;
-  // Device pixels to the view pixel.
-  double view_scale_ratio = 1;
   // What a notch and a home indicator take.
   double screen_shift_top = 0;
   double screen_shift_bottom = 0;

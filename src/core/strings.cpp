@@ -43,12 +43,6 @@ std::string string_clipper(std::string_view text, int n) {
   return utf8_substring(text, 0, room - dots).append(static_cast<std::size_t>(dots), '.');
 }
 
-std::string string_add_zero(int value, int width) {
-  const std::string digits = std::to_string(value);
-  const int missing = std::max(width - static_cast<int>(digits.size()), 0);
-  return std::string(static_cast<std::size_t>(missing), '0') + digits;
-}
-
 std::string string_one_line(std::string_view text) { return std::string(text.substr(0, text.find('\n'))); }
 
 std::string string_reverse(std::string_view text) {

@@ -17,7 +17,6 @@ std::string string_replace_all(std::string_view text, std::string_view part, std
 std::string string_space_separate(std::string_view text, int n);
 // A text of more than n characters is cut to n, of which the last three are "...".
 std::string string_clipper(std::string_view text, int n);
-std::string string_add_zero(int value, int width);
 // Up to the first line break.
 std::string string_one_line(std::string_view text);
 std::string string_reverse(std::string_view text);

@@ -81,14 +81,6 @@ template <Storable T>
 T save_set_nested_value(KeyPath path, T value) {
   return file_set_nested_value(kMainSaveFile, path, value);
 }
-template <Storable T>
-T dots_get_nested_value(KeyPath path, T fallback) {
-  return file_get_nested_value(kTutorialFile, path, fallback);
-}
-template <Storable T>
-T dots_set_nested_value(KeyPath path, T value) {
-  return file_set_nested_value(kTutorialFile, path, value);
-}
 
 // For developer tools: from now on every value file starts empty and never reaches the disk.
 void keep_value_files_in_memory();

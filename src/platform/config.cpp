@@ -40,8 +40,6 @@ void Config::merge(std::string_view json_text, std::string_view source_name) {
   take("support_email_ios", support_email_ios);
   take("maker_site_url", maker_site_url);
   take("photographer_page_url", photographer_page_url);
-  take("privacy_policy_url", privacy_policy_url);
-  take("terms_of_use_url", terms_of_use_url);
   take("android_store_url", android_store_url);
   take("ios_store_url", ios_store_url);
   take("promo_codes", promo_codes);

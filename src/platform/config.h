@@ -34,8 +34,6 @@ struct Config {
   std::string support_email_ios;
   std::string photographer_page_url;
   std::string maker_site_url;
-  std::string privacy_policy_url;
-  std::string terms_of_use_url;
   std::string android_store_url;
   std::string ios_store_url;
   // Of the two promo shops. An empty code matches no link.

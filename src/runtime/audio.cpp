@@ -33,10 +33,6 @@ Voice audio_play(Sound sound, int priority, Playback playback) {
 
 void audio_stop(Voice voice) { engine().mixer.stop(voice); }
 
-void audio_stop(Sound sound) {
-  while (const auto* entry = first_voice_of(sound)) audio_stop(entry->voice);
-}
-
 bool audio_is_playing(Voice voice) { return engine().mixer.find(voice) != nullptr; }
 
 bool audio_is_playing(Sound sound) { return first_voice_of(sound) != nullptr; }

@@ -24,7 +24,6 @@ enum class Playback { once, loop };
 // When the voices run out, the lowest priority gives way.
 Voice audio_play(Sound sound, int priority, Playback playback = Playback::once);
 void audio_stop(Voice voice);
-void audio_stop(Sound sound);
 bool audio_is_playing(Voice voice);
 bool audio_is_playing(Sound sound);
 // Seconds into the sound; 0 once it has ended.

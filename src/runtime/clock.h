@@ -16,8 +16,6 @@ class Clock {
 
 // The device's local time.
 Datetime local_now();
-// Seconds for which the game has run; it stands still during a frame.
-double game_seconds();
 // Seconds since the previous frame.
 double frame_seconds();
 

@@ -20,16 +20,6 @@ Color mix(Color from, Color to, double amount) {
   return {channel(lerp(from.r, to.r, t)), channel(lerp(from.g, to.g, t)), channel(lerp(from.b, to.b, t))};
 }
 
-Hsv to_hsv(Color color) {
-  const int high = std::max({color.r, color.g, color.b});
-  const double range = high - std::min({color.r, color.g, color.b});
-  if (range == 0) return {.value = high / kFull};
-  double sector = 4 + (color.r - color.g) / range;
-  if (high == color.r) sector = kSectors + (color.g - color.b) / range;
-  if (high == color.g) sector = 2 + (color.b - color.r) / range;
-  return {std::fmod(sector, kSectors) / kSectors, range / high, high / kFull};
-}
-
 Color from_hsv(Hsv hsv) {
   const auto component = [&](double sector_offset) {
     const double k = std::fmod(sector_offset + hsv.hue * kSectors, kSectors);

@@ -30,7 +30,6 @@ struct Hsv {
   double value = 0;
 };
 
-Hsv to_hsv(Color color);
 Color from_hsv(Hsv hsv);
 
 }  // namespace runtime

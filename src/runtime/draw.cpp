@@ -38,10 +38,6 @@ void draw_vertical_gradient(Rect box, Paint top, Paint bottom) {
   record(RectCommand{upright(box), {top, top, bottom, bottom}});
 }
 
-void draw_horizontal_gradient(Rect box, Paint left, Paint right) {
-  record(RectCommand{upright(box), {left, right, right, left}});
-}
-
 void draw_disc(Vec2 centre, double radius, Paint paint) { draw_ring(centre, 0, radius, paint); }
 
 void draw_ring(Vec2 centre, double inner_radius, double outer_radius, Paint paint) {

@@ -37,7 +37,6 @@ void draw_rounded_rect(Rect box, Corners radii, Paint paint);
 // The border lies inside the box.
 void draw_rect_outline(Rect box, Paint paint, double width = 1, Corners radii = {});
 void draw_vertical_gradient(Rect box, Paint top, Paint bottom);
-void draw_horizontal_gradient(Rect box, Paint left, Paint right);
 
 void draw_disc(Vec2 centre, double radius, Paint paint);
 void draw_ring(Vec2 centre, double inner_radius, double outer_radius, Paint paint);

@@ -52,7 +52,6 @@ void Engine::run_frame() {
 void Engine::advance_time() {
   const double now = clock.seconds();
   frame_seconds_ = std::clamp(now - std::exchange(last_clock_seconds_, now), 0.0, kLongestFrameSeconds);
-  game_seconds_ += frame_seconds_;
   mixer.advance(frame_seconds_);
   video.advance(frame_seconds_);
   state<TweenPlayer>().advance(frame_seconds_);
@@ -101,8 +100,6 @@ void game_restart() { engine().request_restart(); }
 void game_end() { engine().request_quit(); }
 
 Datetime local_now() { return engine().clock.now(); }
-
-double game_seconds() { return engine().game_seconds(); }
 
 double frame_seconds() { return engine().frame_seconds(); }
 

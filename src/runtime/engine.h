@@ -44,7 +44,6 @@ class Engine {
   // What the game may see of this frame's input.
   InputFrame& game_input() { return game_input_; }
   const DrawList& last_frame() const { return frame_; }
-  double game_seconds() const { return game_seconds_; }
   double frame_seconds() const { return frame_seconds_; }
 
   const Clock& clock;
@@ -78,7 +77,6 @@ class Engine {
   bool wants_restart_ = false;
   bool has_quit_ = false;
   double last_clock_seconds_ = 0;
-  double game_seconds_ = 0;
   double frame_seconds_ = 0;
   // Last, so that instances go before what they use.
   std::unique_ptr<World> world_;

@@ -48,6 +48,4 @@ bool is_key_pressed(Key key) { return engine().game_input().keys_pressed[static_
 
 bool is_key_held(Key key) { return engine().game_input().keys_held[static_cast<std::size_t>(key)]; }
 
-bool is_key_released(Key key) { return engine().game_input().keys_released[static_cast<std::size_t>(key)]; }
-
 }  // namespace runtime

@@ -58,6 +58,5 @@ std::optional<Key> key_named(std::string_view name);
 
 bool is_key_pressed(Key key);
 bool is_key_held(Key key);
-bool is_key_released(Key key);
 
 }  // namespace runtime

@@ -30,11 +30,6 @@ Vec2 sprite_size(Sprite sprite) {
   return info ? info->size : Vec2{};
 }
 
-Vec2 sprite_origin(Sprite sprite) {
-  const SpriteInfo* info = engine().sprites.require(sprite);
-  return info ? info->origin : Vec2{};
-}
-
 int sprite_frames(Sprite sprite) {
   const SpriteInfo* info = engine().sprites.require(sprite);
   return info ? info->frames : 1;

@@ -26,7 +26,6 @@ void sprite_folder_share_textures(std::string_view folder);
 void sprite_free(Sprite sprite);
 
 Vec2 sprite_size(Sprite sprite);
-Vec2 sprite_origin(Sprite sprite);
 int sprite_frames(Sprite sprite);
 
 // One factor for both axes, or one each; a negative factor mirrors.

@@ -22,14 +22,6 @@ double text_height(std::string_view text, Font font, double wrap) { return text_
 
 double line_height(Font font) { return engine().fonts.typeface(font.face).line_height() * font.size; }
 
-std::vector<std::string> wrap_text(std::string_view text, Font font, double wrap) {
-  std::vector<std::string> lines;
-  for (const TextLine& line : engine().fonts.lay_out(text, {.font = font, .wrap = wrap}).lines) {
-    lines.emplace_back(line.text);
-  }
-  return lines;
-}
-
 double scale_to_fit(std::string_view text, Font font, double width) {
   const double natural = text_width(text, font);
   return natural > width && natural > 0 ? width / natural : 1;

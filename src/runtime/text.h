@@ -1,8 +1,6 @@
 #pragma once
 
-#include <string>
 #include <string_view>
-#include <vector>
 
 #include "runtime/color.h"
 #include "runtime/font.h"
@@ -35,7 +33,6 @@ Vec2 text_size(std::string_view text, Font font, double wrap = 0, double line_sp
 double text_width(std::string_view text, Font font, double wrap = 0);
 double text_height(std::string_view text, Font font, double wrap = 0);
 double line_height(Font font);
-std::vector<std::string> wrap_text(std::string_view text, Font font, double wrap);
 
 // The scale, at most 1, at which the text is no wider than `width`.
 double scale_to_fit(std::string_view text, Font font, double width);

@@ -66,27 +66,10 @@ void Tween::resume() {
   if (state_) state<TweenPlayer>().play(state_);
 }
 
-void Tween::replay() {
-  rewind();
-  resume();
-}
-
 void Tween::reverse() {
   if (!state_) return;
   state_->is_reversed = !state_->is_reversed;
   resume();
-}
-
-void Tween::rewind() {
-  if (!state_) return;
-  stop();
-  state_->time = 0;
-  state_->is_reversed = false;
-  state_->finish_frame.reset();
-}
-
-void Tween::set_duration(double seconds) {
-  if (state_) state_->speed = std::max(state_->end - state_->start, kTolerance) / std::max(seconds, kTolerance);
 }
 
 bool Tween::is_playing() const { return state_ && state_->is_playing && state_->owner; }

@@ -49,14 +49,8 @@ class Tween {
   Tween& stop();
   // Goes on from where it stands.
   void resume();
-  // Plays forwards from the start, with the start values of the first run.
-  void replay();
   // Turns round and plays on from where it stands.
   void reverse();
-  // Halts at the start, neither finished nor reversed.
-  void rewind();
-  // Stretches the whole animation, keeping its progress.
-  void set_duration(double seconds);
 
   // Also during a delay.
   bool is_playing() const;

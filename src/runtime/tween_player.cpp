@@ -41,11 +41,10 @@ void TweenState::move_to(double new_time) {
 }
 
 void TweenState::advance(double seconds) {
-  const double step = seconds * speed;
   const double room = is_reversed ? time - start : end - time;
-  if (step + kSlack < room) return move_to(is_reversed ? time - step : time + step);
+  if (seconds + kSlack < room) return move_to(is_reversed ? time - seconds : time + seconds);
   move_to(is_reversed ? start : end);
-  arrive(std::max(step - room, 0.0));
+  arrive(std::max(seconds - room, 0.0));
 }
 
 void TweenState::arrive(double spare_seconds) {

@@ -18,7 +18,7 @@ struct TweenTrack {
   Ease ease = Ease::linear;
 };
 
-// Times are seconds on the tween's own line, which runs `speed` times as fast as the clock.
+// Times are seconds of the clock.
 struct TweenState {
   Ref<Object> owner;
   std::vector<TweenTrack> tracks;
@@ -29,7 +29,6 @@ struct TweenState {
   double start = 0;
   double end = 0;
   double time = 0;
-  double speed = 1;
   bool is_playing = false;
   bool is_reversed = false;
   bool is_listed = false;

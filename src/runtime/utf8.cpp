@@ -17,8 +17,6 @@ std::size_t skip(std::string_view text, std::size_t offset, int count) {
 
 }  // namespace
 
-bool utf8_is_valid(std::string_view text) { return utf8::is_valid(text.begin(), text.end()); }
-
 char32_t utf8_next(std::string_view text, std::size_t& offset) {
   if (static_cast<unsigned char>(text[offset]) < kFirstMultiByte) return text[offset++];
   const char* position = text.data() + offset;

@@ -7,7 +7,6 @@
 // Lengths and positions count code points, from 0. A broken byte reads as U+FFFD.
 namespace runtime {
 
-bool utf8_is_valid(std::string_view text);
 int utf8_length(std::string_view text);
 // As much of the range as the text has.
 std::string utf8_substring(std::string_view text, int start, int count);

@@ -56,11 +56,6 @@ std::optional<std::string> in_app_get_id(std::string_view in_app_id) {
   return found == kProducts.end() ? std::nullopt : std::optional(std::string(found->id));
 }
 
-std::optional<int> in_app_get_value(std::string_view product_id) {
-  const InAppProduct* product = in_app_find(product_id);
-  return product ? product->coins : std::nullopt;
-}
-
 std::optional<double> in_app_get_price(std::string_view product_id) {
   const InAppProduct* product = in_app_find(product_id);
   return product ? std::optional(product->usd_price) : std::nullopt;

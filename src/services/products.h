@@ -23,7 +23,6 @@ std::span<const InAppProduct> in_app_products();
 // Each gives nothing for an id that no product has.
 const InAppProduct* in_app_find(std::string_view product_id);
 std::optional<std::string> in_app_get_id(std::string_view in_app_id);
-std::optional<int> in_app_get_value(std::string_view product_id);
 // In US dollars.
 std::optional<double> in_app_get_price(std::string_view product_id);
 

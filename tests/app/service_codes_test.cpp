@@ -20,9 +20,9 @@ using ServiceCodes = PhoneCalls;
 int unlocked_groups() { return economy::level_progress().number_of_unlocked_groups; }
 
 TEST_F(ServiceCodes, ADigestVouchesForOneTargetOfOneKind) {
-  EXPECT_EQ(calls_dialog_jump_code_generate("11", "2"), "3632286*11*2");
-  EXPECT_EQ(calls_level_list_unlock_code_generate("5"), "0232220*5");
-  EXPECT_EQ(calls_level_list_lock_code_generate("2"), "8822238*2");
+  EXPECT_EQ(calls_dialog_jump_code_validate("3632286*11*2"), (story::DayBranch{11, 2}));
+  EXPECT_EQ(calls_level_list_unlock_code_validate("0232220*5"), 5);
+  EXPECT_EQ(calls_level_list_lock_code_validate("8822238*2"), 2);
   EXPECT_EQ(calls_level_list_unlock_code_validate("6283422*05"), 5);
 
   for (const char* text : {"", "*", "**", "3632286*11*3", "3632286*11*2*", "0232220*05", "0232220*5*", "0232220"}) {
@@ -31,7 +31,6 @@ TEST_F(ServiceCodes, ADigestVouchesForOneTargetOfOneKind) {
         << text;
   }
   EXPECT_FALSE(calls_level_list_lock_code_validate("0232220*5"));
-  EXPECT_THROW(calls_level_list_unlock_code_generate("five"), std::runtime_error);
 }
 
 TEST_F(ServiceCodes, GroupCodesRunInPlaceOfACall) {
@@ -46,7 +45,7 @@ TEST_F(ServiceCodes, GroupCodesRunInPlaceOfACall) {
 }
 
 TEST_F(ServiceCodes, AJumpCodeDeliversItsBranchAfterASecondAndAnUnknownOneNothing) {
-  call(calls_dialog_jump_code_generate("99", "99"));
+  call("2223437*99*99");
   EXPECT_FALSE(story::new_pending_chat() || exists<messenger::CallOverlay>());
 
   call("3632286*11*2");

@@ -27,7 +27,6 @@ TEST(Strings, LengthsCountCharacters) {
   EXPECT_EQ(string_reverse("да₵1"), "1₵ад");
   EXPECT_EQ(string_space_separate("383245", 3), "383 245");
   EXPECT_EQ(string_space_separate("383", 3), "383");
-  EXPECT_EQ(string_add_zero(7, 2) + string_add_zero(123, 2), "07123");
 }
 
 TEST(Strings, TheFirstLetterPicksTheCaseRule) {

@@ -28,7 +28,9 @@ TEST_F(Shop, EveryCoinPackIsAStoreProductThatPaysWhatItsRowSays) {
   launch();
   for (const ShopType type : {ShopType::coins, ShopType::double_coins, ShopType::triple_coins}) {
     for (const shop_item& item : shop_catalogue(type).list_of_products) {
-      EXPECT_EQ(services::in_app_get_value(std::get<CoinPack>(item.product).product_id), std::stoi(item.quantity));
+      const services::InAppProduct* product = services::in_app_find(std::get<CoinPack>(item.product).product_id);
+      ASSERT_TRUE(product);
+      EXPECT_EQ(product->coins, std::stoi(item.quantity));
     }
   }
 }

@@ -82,7 +82,7 @@ TEST_F(DeviceTest, AConfigurationOverridesOnlyItsKeysAndIsChecked) {
   options.config_file = save_folder.path("own.json");
   relaunch();
   EXPECT_EQ(config().support_email, "me@example.org");
-  EXPECT_THAT(config().privacy_policy_url, HasSubstr("example.com"));
+  EXPECT_THAT(config().maker_site_url, HasSubstr("example.com"));
   for (const char* bad : {R"({"api_host": 5})", R"({"api_host": "http://example.com"})"}) {
     write_save("own.json", bad);
     EXPECT_THAT([&] { relaunch(); }, testing::ThrowsMessage<Error>(HasSubstr("api_host")));

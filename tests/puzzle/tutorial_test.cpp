@@ -108,7 +108,7 @@ TEST_F(Tutorial, RemembersOnlyWhatWasFinishedAndKeepsTheFilesOtherKeys) {
   boot();
   open({3, 1}, kRing);
   EXPECT_FALSE(running());
-  EXPECT_TRUE(core::dots_get_nested_value({"tutorial", "31"}, false));
+  EXPECT_TRUE(core::file_get_nested_value(core::kTutorialFile, {"tutorial", "31"}, false));
   EXPECT_EQ(core::file_get_value(core::kTutorialFile, "step", 0), 3);
 }
 

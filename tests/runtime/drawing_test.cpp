@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "runtime/draw.h"
+#include "runtime/engine.h"
 #include "runtime/sprite.h"
 #include "runtime/surface.h"
 #include "runtime/text.h"
@@ -32,6 +33,13 @@ class DrawingTest : public support::TestGame {
   }
   // How much of the white ground shows through something red.
   int green_at(int x, int y) { return game->pixel({x, y}).g; }
+  static std::vector<std::string_view> lines_of(std::string_view text, double wrap) {
+    std::vector<std::string_view> lines;
+    for (const TextLine& line : engine().fonts.lay_out(text, {.font = kFont, .wrap = wrap}).lines) {
+      lines.push_back(line.text);
+    }
+    return lines;
+  }
 };
 
 TEST_F(DrawingTest, ShapesHaveSoftEdgesAndRespectClipAndCamera) {
@@ -87,8 +95,8 @@ TEST_F(DrawingTest, ABrokenPictureIsNamed) {
 
 TEST_F(DrawingTest, TextWrapsAtSpacesAndBreaksLongWords) {
   const double width = text_width("один два", kFont);
-  EXPECT_THAT(wrap_text("один два три\n\nend", kFont, width), testing::ElementsAre("один два", "три", "", "end"));
-  EXPECT_THAT(wrap_text("mmmmm", kFont, text_width("mmm", kFont)), testing::ElementsAre("mmm", "mm"));
+  EXPECT_THAT(lines_of("один два три\n\nend", width), testing::ElementsAre("один два", "три", "", "end"));
+  EXPECT_THAT(lines_of("mmmmm", text_width("mmm", kFont)), testing::ElementsAre("mmm", "mm"));
   EXPECT_DOUBLE_EQ(text_height("a\nb", kFont), 2 * line_height(kFont));
   EXPECT_LT(text_width("AV", kFont), text_width("A", kFont) + text_width("V", kFont));
 }

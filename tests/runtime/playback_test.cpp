@@ -28,7 +28,7 @@ TEST_F(PlaybackTest, AMutedSoundStillLastsItsLength) {
   game->wait(2);
   EXPECT_FALSE(audio_is_playing(once));
   EXPECT_TRUE(audio_is_playing(looped));
-  audio_stop(kRing);
+  audio_stop(looped);
   EXPECT_FALSE(audio_is_playing(kRing));
 }
 

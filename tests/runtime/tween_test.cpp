@@ -41,7 +41,7 @@ TEST_F(TweenTest, LandsExactlyAndOnTime) {
   EXPECT_EQ(finishes, 1);
 }
 
-TEST_F(TweenTest, ATimelineRunsItsTracksInTurnAndReplays) {
+TEST_F(TweenTest, ATimelineRunsItsTracksInTurn) {
   Tween line = tween(owner, a, 10, 1).with(b, 4, 0.5).then(a, 0, 1, {.delay = 0.5});
   game->wait(30);
   EXPECT_NEAR(a, 5, 1e-9);
@@ -50,19 +50,15 @@ TEST_F(TweenTest, ATimelineRunsItsTracksInTurnAndReplays) {
   EXPECT_NEAR(a, 5, 1e-9);
   game->wait(30);
   EXPECT_TRUE(line.just_finished());
-  line.replay();
-  game->wait(15);
-  EXPECT_NEAR(b, 2, 1e-9);
 }
 
-TEST_F(TweenTest, ReversesStretchesAndRepeats) {
+TEST_F(TweenTest, ReversesAndRepeats) {
   Tween move = tween(owner, a, 60, 1);
   game->wait(40);
   move.reverse();
-  move.set_duration(0.5);
   game->wait(10);
-  EXPECT_NEAR(a, 20, 1e-9);
-  game->wait(10);
+  EXPECT_NEAR(a, 30, 1e-9);
+  game->wait(30);
   EXPECT_EQ(a, 0);
   EXPECT_TRUE(move.is_finished());
 

@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include <set>
+#include <utility>
 
 #include "runtime/color.h"
 #include "runtime/data_folders.h"
@@ -54,10 +55,11 @@ TEST(Json, RefusesHostileInputAndNamesTheSource) {
               testing::ThrowsMessage<Error>(testing::StartsWith("level.save: not valid JSON")));
 }
 
-TEST(Color, SurvivesTheWayThroughHsv) {
-  for (const std::uint32_t rgb : {0x485372U, 0xBE4F49U, 0x41A547U, 0xFF00FFU, 0x808080U}) {
-    EXPECT_EQ(from_hsv(to_hsv(color_hex(rgb))), color_hex(rgb)) << rgb;
-  }
+TEST(Color, ComesFromHueSaturationAndValue) {
+  const std::pair<Hsv, std::uint32_t> cases[] = {{{0, 1, 1}, 0xFF0000U},         {{1.0 / 3, 1, 1}, 0x00FF00U},
+                                                 {{5.0 / 6, 1, 1}, 0xFF00FFU},   {{0.5, 0, 0.5}, 0x808080U},
+                                                 {{2.0 / 3, 0.5, 1}, 0x8080FFU}, {{1, 1, 1}, 0xFF0000U}};
+  for (const auto& [hsv, rgb] : cases) EXPECT_EQ(from_hsv(hsv), color_hex(rgb)) << rgb;
 }
 
 TEST(Random, IntegersIncludeBothEnds) {

@@ -3,9 +3,9 @@
 #include <fmt/core.h>
 
 #include <cctype>
+#include <string>
 #include <vector>
 
-#include "core/debug.h"
 #include "core/from_text.h"
 #include "core/strings.h"
 #include "messenger/calls/keypad.h"
@@ -49,12 +49,6 @@ std::optional<int> validate_group_code(std::string_view digest_prefix, std::stri
   return core::int_from_text(fields[1]);
 }
 
-std::string generate_group_code(std::string_view digest_prefix, std::string_view group) {
-  std::string code = group_code(digest_prefix, group);
-  core::assertion(validate_group_code(digest_prefix, code).has_value(), fmt::format("TEST FAILED::{}", group));
-  return code;
-}
-
 }  // namespace
 
 std::optional<story::DayBranch> calls_dialog_jump_code_validate(std::string_view text) {
@@ -72,20 +66,6 @@ std::optional<int> calls_level_list_unlock_code_validate(std::string_view text) 
 
 std::optional<int> calls_level_list_lock_code_validate(std::string_view text) {
   return validate_group_code(codes().lock_prefix, text);
-}
-
-std::string calls_dialog_jump_code_generate(std::string_view day, std::string_view branch) {
-  std::string code = jump_code(day, branch);
-  core::assertion(calls_dialog_jump_code_validate(code).has_value(), fmt::format("TEST FAILED::{} {}", day, branch));
-  return code;
-}
-
-std::string calls_level_list_unlock_code_generate(std::string_view group) {
-  return generate_group_code(codes().unlock_prefix, group);
-}
-
-std::string calls_level_list_lock_code_generate(std::string_view group) {
-  return generate_group_code(codes().lock_prefix, group);
 }
 
 }  // namespace app

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <optional>
-#include <string>
 #include <string_view>
 
 #include "story/branch_starts.h"
@@ -14,10 +13,5 @@ namespace app {
 std::optional<story::DayBranch> calls_dialog_jump_code_validate(std::string_view text);
 std::optional<int> calls_level_list_unlock_code_validate(std::string_view text);
 std::optional<int> calls_level_list_lock_code_validate(std::string_view text);
-
-// For developers and support; the game itself only validates.
-std::string calls_dialog_jump_code_generate(std::string_view day, std::string_view branch);
-std::string calls_level_list_unlock_code_generate(std::string_view group);
-std::string calls_level_list_lock_code_generate(std::string_view group);
 
 }  // namespace app

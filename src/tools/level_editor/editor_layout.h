@@ -14,9 +14,6 @@ inline constexpr double kPaletteTop = 90;
 inline constexpr double kConditionsTop = 70;
 inline constexpr int kBoardSide = 6;
 
-// The board's lower edge stays this far above the bottom of the view, whatever its height.
-inline constexpr double kBoardBottomMargin = 1.5 * puzzle::kCellSpacing;
-
 struct BoardPlacement {
   puzzle::BoardLayout layout;
   // The palette lies above the board.

@@ -65,10 +65,4 @@ int palette_row_of(std::optional<dots_type> type) {
   return found == rows.end() ? 0 : static_cast<int>(found - rows.begin());
 }
 
-std::string palette_value_text(const PaletteValue& value) {
-  if (const bool* flag = std::get_if<bool>(&value)) return *flag ? "1" : "0";
-  if (const int* number = std::get_if<int>(&value)) return std::to_string(*number);
-  return std::string(std::get<std::string_view>(value));
-}
-
 }  // namespace tools

@@ -36,7 +36,4 @@ std::span<const palette_entry> objects_array();
 // The row that paints the type; the eraser's for none.
 int palette_row_of(std::optional<puzzle::dots_type> type);
 
-// A value as the editor shows it: a whole number without decimals, false and true as 0 and 1.
-std::string palette_value_text(const PaletteValue& value);
-
 }  // namespace tools
