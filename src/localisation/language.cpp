@@ -7,6 +7,7 @@
 #include "core/debug.h"
 #include "core/value_files.h"
 #include "localisation/current_language.h"
+#include "platform/device.h"
 #include "runtime/data_folders.h"
 #include "runtime/diagnostics.h"
 #include "runtime/world.h"
@@ -56,7 +57,9 @@ std::string_view language_get_language_code() { return current_language().code; 
 int language_get_index() { return static_cast<int>(index_of(language_get_language_code())); }
 
 InterfaceTable language_interface_locale(std::string_view code) {
-  return load_table(interface_table_file(code), parse_interface_table);
+  InterfaceTable table = load_table(interface_table_file(code), parse_interface_table);
+  table["%market_name%"] = platform::device().system == platform::System::android ? "Play Market" : "App Store";
+  return table;
 }
 
 StoryTable language_plot_locale(std::string_view code) { return load_table(story_table_file(code), parse_story_table); }

@@ -65,6 +65,14 @@ TEST_F(Language, ASwitchForgetsCachedTextsAndFallsBackToEnglish) {
   EXPECT_EQ(read_save(core::kSettingsFile), R"({"language":0})");
 }
 
+TEST_F(Language, TheStoreIsNamedAfterTheSystem) {
+  EXPECT_EQ(language_interface_get_string("%market_name%"), "App Store");
+  options.device.system = platform::System::android;
+  relaunch();
+  language_set_by_language_code("de");
+  EXPECT_EQ(language_interface_get_string("%market_name%"), "Play Market");
+}
+
 // The placeholders and nested keys that a text holds.
 std::set<std::string> conventions(const std::string& text, const InterfaceTable& keys) {
   std::set<std::string> found;
@@ -79,7 +87,7 @@ std::set<std::string> conventions(const std::string& text, const InterfaceTable&
 
 TEST_F(Language, EveryInterfaceTableHasTheKeysAndConventionsOfTheEnglishOne) {
   const InterfaceTable english = language_interface_locale("en");
-  ASSERT_EQ(english.size(), 334U);
+  ASSERT_EQ(english.size(), 353U);
   for (const std::string_view code : language_codes) {
     const auto [table, problems] = parse_interface_table(data_folders().read(interface_table_file(code)).value());
     EXPECT_EQ(problems, std::vector<std::string>()) << code;
