@@ -1,6 +1,7 @@
 #include "runtime/world.h"
 
 #include <algorithm>
+#include <atomic>
 
 #include "runtime/alarm.h"
 #include "runtime/diagnostics.h"
@@ -36,37 +37,42 @@ void World::move_to_this_thread() {
 void World::adopt(std::unique_ptr<Object> instance) {
   Object& adopted = *instances_.emplace_back(std::move(instance));
   adopted.birth_frame_ = frame_;
-  for (auto& [key, index] : indexes_) {
-    if (void* member = index.cast(&adopted)) index.members.push_back(member);
+  for (const auto& index : indexes_) {
+    if (void* member = index ? index->cast(&adopted) : nullptr) index->members.push_back(member);
   }
   const Running running(adopted);
   adopted.on_create();
 }
 
 void World::remove(Object& instance) {
-  for (auto& [key, index] : indexes_) {
-    if (index.members.empty()) continue;
-    if (void* member = index.cast(&instance)) std::erase(index.members, member);
+  for (const auto& index : indexes_) {
+    if (!index || index->members.empty()) continue;
+    if (void* member = index->cast(&instance)) std::erase(index->members, member);
   }
 }
 
+std::size_t World::next_type_slot() {
+  // Worlds may start on more than one thread.
+  static std::atomic<std::size_t> next{0};
+  return next++;
+}
+
 // An index is built when its type is first asked for and kept up to date from then on.
-const std::vector<void*>& World::index(const void* key, Cast cast) {
-  if (const auto found = indexes_.find(key); found != indexes_.end()) return found->second.members;
-  auto& members = indexes_.emplace(key, Index{cast, {}}).first->second.members;
+const std::vector<void*>& World::add_index(std::size_t slot, Cast cast) {
+  if (slot >= indexes_.size()) indexes_.resize(slot + 1);
+  indexes_[slot] = std::make_unique<Index>(Index{cast, {}});
+  std::vector<void*>& members = indexes_[slot]->members;
   for (const auto& instance : instances_) {
     if (void* member = instance->is_alive() ? cast(instance.get()) : nullptr) members.push_back(member);
   }
   return members;
 }
 
-void* World::find_state(const void* key) const {
-  const auto found = states_.find(key);
-  return found == states_.end() ? nullptr : found->second.get();
-}
-
-void* World::add_state(const void* key, std::shared_ptr<void> state) {
-  return states_.emplace(key, std::move(state)).first->second.get();
+// A state whose making made the same state first keeps that one, as a map would.
+void* World::add_state(std::size_t slot, std::shared_ptr<void> state) {
+  if (slot >= states_.size()) states_.resize(slot + 1);
+  if (!states_[slot]) states_[slot] = std::move(state);
+  return states_[slot].get();
 }
 
 template <class Event>

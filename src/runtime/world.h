@@ -2,7 +2,6 @@
 
 #include <cstdint>
 #include <memory>
-#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -37,13 +36,16 @@ class World {
   // The living instances of a class, a base class or a mark, oldest first; each entry is a T*.
   template <class T>
   const std::vector<void*>& instances_of() {
-    return index(&kTypeKey<T>, [](Object* instance) -> void* { return dynamic_cast<T*>(instance); });
+    const std::size_t slot = type_slot<T>();
+    if (slot < indexes_.size() && indexes_[slot]) return indexes_[slot]->members;
+    return add_index(slot, [](Object* instance) -> void* { return dynamic_cast<T*>(instance); });
   }
 
   template <class T>
   T& state() {
-    void* existing = find_state(&kTypeKey<T>);
-    return *static_cast<T*>(existing ? existing : add_state(&kTypeKey<T>, std::make_shared<T>()));
+    const std::size_t slot = type_slot<T>();
+    if (slot < states_.size() && states_[slot]) return *static_cast<T*>(states_[slot].get());
+    return *static_cast<T*>(add_state(slot, std::make_shared<T>()));
   }
 
   // The phases of a frame, which the engine runs in this order.
@@ -61,13 +63,17 @@ class World {
     std::vector<void*> members;
   };
 
-  // Its address stands for the type.
+  // Module states and instance indexes are looked up in nearly every call of the game, so each type gets a small
+  // number of its own, the same in every world, and they are found by position rather than by hashing.
+  static std::size_t next_type_slot();
   template <class T>
-  static constexpr char kTypeKey = 0;
+  static std::size_t type_slot() {
+    static const std::size_t slot = next_type_slot();
+    return slot;
+  }
 
-  const std::vector<void*>& index(const void* key, Cast cast);
-  void* find_state(const void* key) const;
-  void* add_state(const void* key, std::shared_ptr<void> state);
+  const std::vector<void*>& add_index(std::size_t slot, Cast cast);
+  void* add_state(std::size_t slot, std::shared_ptr<void> state);
   template <class Event>
   void for_each_stepping(Event event);
   void sort_by_depth();
@@ -76,8 +82,9 @@ class World {
   Engine& engine_;
   World* previous_;
   std::int64_t frame_ = 0;
-  std::unordered_map<const void*, std::shared_ptr<void>> states_;
-  std::unordered_map<const void*, Index> indexes_;
+  std::vector<std::shared_ptr<void>> states_;
+  // Held apart so that the members a caller holds stay put when another index is added.
+  std::vector<std::unique_ptr<Index>> indexes_;
   std::vector<std::unique_ptr<Object>> instances_;
   std::vector<Object*> draw_order_;
 };
