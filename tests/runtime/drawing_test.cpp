@@ -7,6 +7,7 @@
 #include "runtime/text.h"
 #include "runtime/view.h"
 #include "runtime/world.h"
+#include "support/painter.h"
 #include "support/test_game.h"
 
 namespace runtime {
@@ -15,14 +16,7 @@ namespace {
 constexpr Color kRed = color_hex(0xFF0000);
 constexpr Font kFont{Face::regular, 30};
 
-class Painter : public Object {
- public:
-  explicit Painter(std::function<void()> paint) : paint_(std::move(paint)) {}
-
- private:
-  void on_draw() override { paint_(); }
-  std::function<void()> paint_;
-};
+using support::Painter;
 
 class DrawingTest : public support::TestGame {
  protected:

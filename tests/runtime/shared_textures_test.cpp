@@ -14,6 +14,7 @@
 #include "runtime/sprite.h"
 #include "runtime/surface.h"
 #include "runtime/world.h"
+#include "support/painter.h"
 #include "support/test_game.h"
 
 namespace runtime {
@@ -34,14 +35,7 @@ std::string square(const char* fill, const char* edge) {
                      fill, edge, edge);
 }
 
-class Painter : public Object {
- public:
-  explicit Painter(std::function<void()> paint) : paint_(std::move(paint)) {}
-
- private:
-  void on_draw() override { paint_(); }
-  std::function<void()> paint_;
-};
+using support::Painter;
 
 // Sprites at fractional places and sizes, turned, tinted, masked and mirrored, with shapes between them.
 void busy_scene(Sprite first, Sprite second) {
