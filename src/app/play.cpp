@@ -20,11 +20,13 @@ constexpr auto kFrame = std::chrono::nanoseconds(std::chrono::seconds(1)) / runt
 // A late frame is made up for, but a long stall is not raced through.
 constexpr auto kLongestDebt = 3 * kFrame;
 
-void boot_and_run_first_frame(platform::Platform& game, void (*boot)(), const Launch& launch) {
+// The first frame's pictures are rasterised here too, while the window is still being made.
+runtime::FramePictures boot_and_run_first_frame(platform::Platform& game, void (*boot)(), const Launch& launch) {
   game.start(boot);
   if (!launch.link.empty()) game.engine.events.post(platform::DeepLinkOpened{launch.link});
   if (!launch.push_data.empty()) game.engine.events.post(platform::PushOpened{launch.push_data, ""});
   game.run_frame();
+  return runtime::Window::rasterise_ahead(game.engine);
 }
 
 }  // namespace
@@ -38,10 +40,11 @@ runtime::Window open_game(platform::Platform& game, void (*boot)(), const Launch
   } catch (...) {
     window_error = std::current_exception();
   }
-  booted.get();
+  runtime::FramePictures pictures = booted.get();
   if (window_error) std::rethrow_exception(window_error);
   game.engine.move_to_this_thread();
   window->show();
+  window->adopt(std::move(pictures));
   return std::move(*window);
 }
 

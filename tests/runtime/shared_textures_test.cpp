@@ -3,12 +3,16 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <filesystem>
 #include <functional>
 
 #include "runtime/draw.h"
+#include "runtime/engine.h"
 #include "runtime/maths.h"
 #include "runtime/sdl/image_file.h"
+#include "runtime/sdl/window.h"
 #include "runtime/sprite.h"
+#include "runtime/surface.h"
 #include "runtime/world.h"
 #include "support/painter.h"
 #include "support/test_game.h"
@@ -97,6 +101,38 @@ TEST_F(SharedTexturesTest, SpritesOnASharedTextureLookAsTheyDoAlone) {
   EXPECT_LE(largest_difference(alone, shared), 1);
   EXPECT_LE(largest_difference(alone_later, shared_later), 1);
   EXPECT_GT(largest_difference(alone, alone_later), 100);
+}
+
+// A sprite shown through a shrunk surface is rasterised at the surface's size, not at its own.
+void scene_with_surface(Sprite first, Sprite second) {
+  busy_scene(first, second);
+  const Surface inset = paint_surface({100, 100}, [&] { draw_sprite_stretched(second, {0, 0, 100, 100}); });
+  draw_surface_stretched(inset, {400, 10, 23, 23});
+}
+
+TEST_F(SharedTexturesTest, PicturesRasterisedAheadAreDrawnWithoutTheirFiles) {
+  const auto sprite = [](const char* name) { return sprite_named(name).value(); };
+  for (const bool shares : {false, true}) {
+    SCOPED_TRACE(shares ? "shared" : "alone");
+    relaunch();
+    if (shares) sprite_folder_share_textures("test");
+    const Bitmap drawn = shot([&] { scene_with_surface(sprite("a"), sprite("b")); });
+
+    Engine& engine = game->engine();
+    Window window(engine, "", Window::Kind::off_screen);
+    window.show();
+    window.adopt(rasterise_pictures(engine.last_frame(), engine.view_size, engine.sprites));
+    // Were any picture looked up by another key than the one it was rasterised for, it would be missing now.
+    for (const char* name : {"a.svg", "b.svg", "ring.svg"}) {
+      std::filesystem::remove(data_folder.path() + "/sprites/test/" + name);
+    }
+    const Bitmap ahead = window.capture_last_frame();
+    EXPECT_EQ(largest_difference(drawn, ahead), 0);
+    // Back for the next round.
+    write_data("sprites/test/a.svg", square("#2060c0", "#ffe000"));
+    write_data("sprites/test/b.svg", square("#30a050", "#ff00ff"));
+    write_data("sprites/test/ring.svg", kRing);
+  }
 }
 
 }  // namespace

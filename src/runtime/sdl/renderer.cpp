@@ -11,8 +11,6 @@
 namespace runtime {
 namespace {
 
-constexpr double kLargestSurfaceSide = 4096;
-
 SDL_Rect to_sdl(Rect whole_pixels) {
   return {round_to_int(whole_pixels.x), round_to_int(whole_pixels.y), round_to_int(whole_pixels.w),
           round_to_int(whole_pixels.h)};
@@ -92,13 +90,11 @@ void Renderer::draw(const PolygonCommand& command, Pass& pass) {
 
 void Renderer::draw(const SpriteCommand& command, Pass& pass) {
   if (command.box.w == 0 || command.box.h == 0) return;
-  const bool is_masked = command.corner_radius > 0 && command.box.w > 0 && command.box.h > 0;
-  const TextureArea texture =
-      sprites_.get(*command.sprite, command.frame, command.box.size() * pass.to_screen.scale, !is_masked);
+  const TextureArea texture = sprites_.get(key_of(command, pass.to_screen.scale));
   if (!texture.texture) return;
   mesh_.use_texture(texture);
   const Paint& paint = command.paint;
-  if (is_masked) {
+  if (is_masked(command)) {
     const Rect box = pass.to_screen(command.box);
     return mesh_.add_polygon(rounded_outline(box, command.corner_radius, pass.to_screen.scale.x), paint,
                              Mesh::Fill::ladder, box);
@@ -117,8 +113,7 @@ void Renderer::draw(const TextCommand& command, Pass& pass) {
 
 void Renderer::draw(const SurfaceCommand& command, Pass& pass) {
   const Rect exact = pass.to_screen(command.box);
-  const Vec2 pixels{std::round(std::min(exact.w, kLargestSurfaceSide)),
-                    std::round(std::min(exact.h, kLargestSurfaceSide))};
+  const Vec2 pixels = surface_pixels(exact);
   if (pixels.x < 1 || pixels.y < 1) return;
   mesh_.flush();
   SDL_Texture* texture = texture_of(command, pixels);

@@ -1,8 +1,8 @@
 #pragma once
 
 #include <map>
-#include <tuple>
 
+#include "runtime/sdl/frame_pictures.h"
 #include "runtime/sdl/handles.h"
 #include "runtime/sdl/texture_atlas.h"
 #include "runtime/sprite_catalog.h"
@@ -16,9 +16,11 @@ class SpriteTextures {
   SpriteTextures(SDL_Renderer* renderer, const SpriteCatalog& catalog, Console& console)
       : renderer_(renderer), catalog_(catalog), console_(console) {}
 
-  // No texture, with a report, when the file is missing or broken. A trimmed picture may keep only the part that
-  // is not clear, which is all that needs drawing of a plain quad.
-  TextureArea get(const SpriteInfo& sprite, int frame, Vec2 size_on_screen, bool trims);
+  // No texture, with a report, when the file is missing or broken.
+  TextureArea get(const SpriteKey& key);
+  // Pictures rasterised ahead, which the next frame uploads instead of rasterising them; those it does not draw
+  // are let go after it.
+  void adopt(FramePictures pictures) { ahead_ = std::move(pictures); }
   void end_frame();
 
  private:
@@ -31,15 +33,14 @@ class SpriteTextures {
     long last_used = 0;
   };
 
-  void load(Entry& entry, const SpriteInfo& sprite, int frame, double longer_side, bool trims);
-  std::optional<Bitmap> rasterise(const SpriteInfo& sprite, int frame, double longer_side) const;
+  void load(Entry& entry, const SpriteKey& key);
   TextureAtlas& atlas(const std::string& group);
 
   SDL_Renderer* renderer_;
   const SpriteCatalog& catalog_;
   Console& console_;
-  // By sprite, frame, size step and trimming.
-  std::map<std::tuple<const SpriteInfo*, int, int, bool>, Entry> entries_;
+  std::map<SpriteKey, Entry> entries_;
+  FramePictures ahead_;
   std::map<std::string, TextureAtlas, std::less<>> atlases_;
   long frame_ = 0;
 };

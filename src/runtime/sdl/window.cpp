@@ -83,6 +83,13 @@ void Window::show() {
   SDL_ShowWindow(window);
 }
 
+FramePictures Window::rasterise_ahead(const Engine& engine) {
+  const Vec2 pixels{static_cast<double>(window_width(engine.view_size)), static_cast<double>(kHeight)};
+  return rasterise_pictures(engine.last_frame(), pixels, engine.sprites);
+}
+
+void Window::adopt(FramePictures pictures) { parts_->renderer.adopt(std::move(pictures)); }
+
 Window::~Window() = default;
 Window::Window(Window&& other) noexcept = default;
 Window& Window::operator=(Window&& other) noexcept = default;

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "runtime/bitmap.h"
+#include "runtime/sdl/frame_pictures.h"
 
 namespace runtime {
 
@@ -24,6 +25,14 @@ class Window {
 
   // Shows the window as high as kHeight and of the view's shape as it stands now.
   void show();
+
+  // The pictures of the engine's last frame at the size that show() gives the window where the desktop does not
+  // scale it. They are rasterised on the calling thread without the display, so that a boot beside the window
+  // can spare the first frame drawn all but their upload; where the size differs, the renderer rasterises them
+  // itself, as it would have.
+  static FramePictures rasterise_ahead(const Engine& engine);
+  // For the next frame shown.
+  void adopt(FramePictures pictures);
 
   // False once the player has closed the window.
   bool poll_input();
