@@ -9,6 +9,7 @@
 
 #include "app/boot.h"
 #include "core/value_files.h"
+#include "story/plot_node.h"
 #include "support/test_game.h"
 
 namespace app {
@@ -32,8 +33,9 @@ class FixtureStory : public support::TestGame {
                        id, actor, text, reputation, short_name);
   }
   // A node of another type, with its own keys as JSON members.
-  static std::string node(int id, int type, std::string_view keys = "") {
-    return fmt::format(R"({{"id": {}, "type_of_node": {}{}{}}})", id, type, keys.empty() ? "" : ", ", keys);
+  static std::string node(int id, story::NodeType type, std::string_view keys = "") {
+    return fmt::format(R"({{"id": {}, "type_of_node": {}{}{}}})", id, static_cast<int>(type), keys.empty() ? "" : ", ",
+                       keys);
   }
   static std::string link(int from, int to) {
     return fmt::format(R"({{"begin_node_id": {}, "end_node_id": {}, "begin_socket_id": 1}})", from, to);

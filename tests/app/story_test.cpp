@@ -28,12 +28,9 @@ namespace {
 
 using namespace runtime;
 using story::FullId;
+using story::NodeType;
 
 constexpr std::string_view kStart = "T_Michael";
-constexpr int kTimeDelay = 11;
-constexpr int kStarsGate = 6;
-constexpr int kTopicStart = 3;
-constexpr int kDelay = 10;
 
 class Story : public FixtureStory {
  protected:
@@ -68,10 +65,11 @@ class Story : public FixtureStory {
 };
 
 TEST_F(Story, AMessageChangesReputationOnceHoweverOftenItsChatIsReopened) {
-  add_tab(kStart,
-          {message(1, "Michael", "Hello"), node(2, kTopicStart, R"("topic_start": {"tab_id": 2, "name": "w"})"),
-           message(3, "Michael", "One\\n---\\nTwo\\n---\\nThree", 1), message(4, "Player", "Fine")},
-          {link(1, 3), link(3, 4), link(4, 2)});
+  add_tab(
+      kStart,
+      {message(1, "Michael", "Hello"), node(2, NodeType::topic_start, R"("topic_start": {"tab_id": 2, "name": "w"})"),
+       message(3, "Michael", "One\\n---\\nTwo\\n---\\nThree", 1), message(4, "Player", "Fine")},
+      {link(1, 3), link(3, 4), link(4, 2)});
   add_tab("T_Wife", {message(1, "Wife", "Where\\n---\\nare\\n---\\nyou", -1, "w")}, {});
   launch();
   const double michael = story::reputation_get("Michael");
@@ -106,9 +104,10 @@ TEST_F(Story, AMessageChangesReputationOnceHoweverOftenItsChatIsReopened) {
 
 TEST_F(Story, ASecondWaitOrGateInAChainKeepsItsRecord) {
   add_tab(kStart,
-          {message(1, "Michael", "Hello"), node(2, kTimeDelay, R"("time_delay_value": 20)"),
-           node(3, kTimeDelay, R"("time_delay_value": 30)"), node(4, kStarsGate, R"("stars_count": 3)"),
-           node(5, kStarsGate, R"("stars_count": 4)"), message(6, "Michael", "At last")},
+          {message(1, "Michael", "Hello"), node(2, NodeType::time_delay, R"("time_delay_value": 20)"),
+           node(3, NodeType::time_delay, R"("time_delay_value": 30)"),
+           node(4, NodeType::plot_blocker_stars, R"("stars_count": 3)"),
+           node(5, NodeType::plot_blocker_stars, R"("stars_count": 4)"), message(6, "Michael", "At last")},
           chain(1, 6));
   launch();
   const auto waiting_at = [] {
@@ -134,12 +133,13 @@ TEST_F(Story, ASecondWaitOrGateInAChainKeepsItsRecord) {
 }
 
 TEST_F(Story, AGateOfAClosedChatLeavesTheOpenChatToItsOwnPace) {
-  add_tab(kStart,
-          {message(1, "Michael", "Hello"), node(2, kDelay, R"("delay_value": 3)"), message(3, "Michael", "Soon")},
-          chain(1, 3));
+  add_tab(
+      kStart,
+      {message(1, "Michael", "Hello"), node(2, NodeType::delay, R"("delay_value": 3)"), message(3, "Michael", "Soon")},
+      chain(1, 3));
   add_tab("T_Wife",
-          {message(1, "Wife", "Hi"), node(2, kStarsGate, R"("stars_count": 2)"), node(3, kDelay, R"("delay_value": 9)"),
-           message(4, "Wife", "Later")},
+          {message(1, "Wife", "Hi"), node(2, NodeType::plot_blocker_stars, R"("stars_count": 2)"),
+           node(3, NodeType::delay, R"("delay_value": 9)"), message(4, "Wife", "Later")},
           chain(1, 4));
   launch();
   messenger::chat_room_add("T_Wife", {1});
@@ -199,8 +199,8 @@ TEST_F(Story, APictureUnderTheHeaderLeavesTheHeaderItsTaps) {
 
 TEST_F(Story, ANewMessagesLineInsideASendersGroupLeavesTheAvatarByTheLastBubble) {
   add_tab(kStart,
-          {message(1, "Michael", "Hello"), message(2, "Michael", "Second"), node(3, kStarsGate, R"("stars_count": 2)"),
-           message(4, "Michael", "Third")},
+          {message(1, "Michael", "Hello"), message(2, "Michael", "Second"),
+           node(3, NodeType::plot_blocker_stars, R"("stars_count": 2)"), message(4, "Michael", "Third")},
           chain(1, 4));
   launch();
   open(kStart);
@@ -227,8 +227,9 @@ TEST_P(TypedAfterTheLine, AMessageIsTypedWhereItLands) {
   const bool is_new_sender = GetParam();
   const std::string before = is_new_sender ? message(2, "Player", "Hi") : message(2, "Michael", "Second");
   add_tab(kStart,
-          {message(1, "Michael", "Hello"), before, node(3, kStarsGate, R"("stars_count": 2)"),
-           node(4, kTopicStart, R"("topic_start": {"tab_id": 1, "name": "t"})"), message(5, "Michael", kText, 0, "t")},
+          {message(1, "Michael", "Hello"), before, node(3, NodeType::plot_blocker_stars, R"("stars_count": 2)"),
+           node(4, NodeType::topic_start, R"("topic_start": {"tab_id": 1, "name": "t"})"),
+           message(5, "Michael", kText, 0, "t")},
           chain(1, 4));
   launch();
   open(kStart);
@@ -272,15 +273,17 @@ TEST_F(Story, NodesThatActAtOnceRunAsOneChainToTheEnd) {
   const auto branch = [](int from, int to, int socket) {
     return fmt::format(R"({{"begin_node_id": {}, "end_node_id": {}, "begin_socket_id": {}}})", from, to, socket);
   };
-  add_tab(kStart,
-          {message(1, "Michael", "Hello"), node(2, 2, R"("key_name": "met", "is_true": 1)"),
-           node(3, 1, R"("key_name": "met")"), node(4, 5, R"("actor_name": "Michael", "relationship_value": 2)"),
-           node(5, 4, R"("actor_name": "Michael", "relationship_value": 1, "is_more_than": 1)"),
-           node(6, 4, R"("actor_name": "Michael", "relationship_value": 2, "is_more_than": 1)"),
-           node(7, 7, R"("list_number": 2)"), message(8, "Michael", "All as planned"), node(9, 12),
-           message(10, "Michael", "Wrong turn")},
-          {link(1, 2), link(2, 3), branch(3, 10, 1), branch(3, 4, kTrue), link(4, 5), branch(5, 6, kTrue),
-           branch(5, 10, 1), branch(6, 10, kTrue), branch(6, 7, 1), link(7, 8), link(8, 9)});
+  add_tab(
+      kStart,
+      {message(1, "Michael", "Hello"), node(2, NodeType::plot_key_setter, R"("key_name": "met", "is_true": 1)"),
+       node(3, NodeType::plot_key_checker, R"("key_name": "met")"),
+       node(4, NodeType::reputation_setter, R"("actor_name": "Michael", "relationship_value": 2)"),
+       node(5, NodeType::reputation_checker, R"("actor_name": "Michael", "relationship_value": 1, "is_more_than": 1)"),
+       node(6, NodeType::reputation_checker, R"("actor_name": "Michael", "relationship_value": 2, "is_more_than": 1)"),
+       node(7, NodeType::level_list_unlock, R"("list_number": 2)"), message(8, "Michael", "All as planned"),
+       node(9, NodeType::end_game), message(10, "Michael", "Wrong turn")},
+      {link(1, 2), link(2, 3), branch(3, 10, 1), branch(3, 4, kTrue), link(4, 5), branch(5, 6, kTrue), branch(5, 10, 1),
+       branch(6, 10, kTrue), branch(6, 7, 1), link(7, 8), link(8, 9)});
   launch();
   const int groups = shell::ports().number_of_unlocked_groups();
   open(kStart);
@@ -331,8 +334,8 @@ TEST_F(Story, ABrokenPlotFileStopsTheGameBeforeAnythingIsSaved) {
 TEST_F(Story, AJumpFromAClosedChatIntoTheOpenOneKeepsEachChatsPosition) {
   add_tab(kStart, {message(1, "Michael", "Hello"), message(2, "Michael", "Jumped here", 0, "j")}, {});
   add_tab("T_Wife",
-          {message(1, "Wife", "Hi"), node(2, kStarsGate, R"("stars_count": 2)"),
-           node(3, kTopicStart, R"("topic_start": {"tab_id": 1, "name": "j"})")},
+          {message(1, "Wife", "Hi"), node(2, NodeType::plot_blocker_stars, R"("stars_count": 2)"),
+           node(3, NodeType::topic_start, R"("topic_start": {"tab_id": 1, "name": "j"})")},
           chain(1, 3));
   launch();
   messenger::chat_room_add("T_Wife", {1}, messenger::Announce::silently);
@@ -406,13 +409,13 @@ TEST_F(Story, AChatWhoseSavedNodeIsGoneGoesOnFromItsNewestNodeThatIsLeft) {
 
 TEST_F(Story, OnlyAWaitOverTenSecondsAsksForAPushAndAJumpFromTheLevelMapComesAtOnce) {
   add_tab(kStart,
-          {message(1, "Michael", "Hello"), node(2, kTimeDelay, R"("time_delay_value": 10)"),
-           message(3, "Michael", "Ten later"), node(4, kTimeDelay, R"("time_delay_value": 11)"),
+          {message(1, "Michael", "Hello"), node(2, NodeType::time_delay, R"("time_delay_value": 10)"),
+           message(3, "Michael", "Ten later"), node(4, NodeType::time_delay, R"("time_delay_value": 11)"),
            message(5, "Michael", "Eleven later"), message(6, "Michael", "Jumped here", 0, "j")},
           chain(1, 5));
   add_tab("T_Wife",
-          {message(1, "Wife", "Hi"), node(2, kStarsGate, R"("stars_count": 5)"),
-           node(3, kTopicStart, R"("topic_start": {"tab_id": 1, "name": "j"})")},
+          {message(1, "Wife", "Hi"), node(2, NodeType::plot_blocker_stars, R"("stars_count": 5)"),
+           node(3, NodeType::topic_start, R"("topic_start": {"tab_id": 1, "name": "j"})")},
           chain(1, 3));
   launch();
   const auto push_seconds = [] {

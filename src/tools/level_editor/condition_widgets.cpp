@@ -7,6 +7,7 @@
 #include "puzzle/level/entry_format.h"
 #include "puzzle/level/level_file.h"
 #include "runtime/json.h"
+#include "runtime/maths.h"
 #include "tools/level_editor/conditions_table.h"
 
 namespace tools {
@@ -18,8 +19,6 @@ namespace {
 constexpr double kPileX = 252;
 constexpr double kGoalX = 352;
 constexpr double kPercentX = 490;
-
-int whole(double value) { return static_cast<int>(std::lround(value)); }
 
 void set_visible(const auto& widget, bool is_visible) {
   if (widget) widget->visible = is_visible;
@@ -122,13 +121,13 @@ LevelConditions ConditionWidgets::conditions(std::vector<ratio_column> ratios) c
     if (layout.color) read.is_color_enabled[*layout.color] = ui_get_is_enable(layout.key) != 0;
     if (layout.pile_kind) {
       read.piles[*layout.pile_kind] = {.is_enabled = ui_get_is_enable(layout.key) != 0,
-                                       .size = whole(ui_get_chance_value(layout.key)),
+                                       .size = round_to_int(ui_get_chance_value(layout.key)),
                                        .percent = ui_get_additional_value(layout.key)};
     }
     if (layout.goal_kind) {
-      read.goals[*layout.goal_kind] = whole(ui_get_goal_value(layout.key));
+      read.goals[*layout.goal_kind] = round_to_int(ui_get_goal_value(layout.key));
     } else if (layout.goal) {
-      read.max_turns = whole(ui_get_goal_value(layout.key));
+      read.max_turns = round_to_int(ui_get_goal_value(layout.key));
     }
   }
   return read;
