@@ -40,7 +40,7 @@ using support::Painter;
 // Sprites at fractional places and sizes, turned, tinted, masked and mirrored, with shapes between them.
 void busy_scene(Sprite first, Sprite second) {
   draw_sprite_stretched(first, {10.3, 10.6, 61.7, 61.7});
-  draw_disc({120, 40}, 20.4, kRed);
+  draw_ring({120, 40}, 10, 20.4, kRed);
   draw_sprite(second, {200, 60}, {.scale = {-0.55, 0.7}, .angle = 17, .color = kRed});
   draw_line({10, 100}, {300, 130}, {kRed, 0.5}, 3, Cap::round);
   draw_sprite_stretched(first, {10.5, 140.25, 90, 90}, {.alpha = 0.6, .corner_radius = 20});
@@ -133,6 +133,43 @@ TEST_F(SharedTexturesTest, PicturesRasterisedAheadAreDrawnWithoutTheirFiles) {
     write_data("sprites/test/b.svg", square("#30a050", "#ff00ff"));
     write_data("sprites/test/ring.svg", kRing);
   }
+}
+
+// How far the green of each pixel near a red disc on white is from the disc's exact cover, the edge fading over
+// one pixel across the circle.
+int largest_error_of_disc(const Bitmap& shot, Vec2 centre, double radius) {
+  constexpr int kFull = 255;
+  const int green = kRed.g;
+  int largest = 0;
+  for (int y = static_cast<int>(centre.y - radius) - 2; y <= static_cast<int>(centre.y + radius) + 2; ++y) {
+    for (int x = static_cast<int>(centre.x - radius) - 2; x <= static_cast<int>(centre.x + radius) + 2; ++x) {
+      const double cover = std::clamp(radius + 0.5 - distance(Vec2{x + 0.5, y + 0.5}, centre), 0.0, 1.0);
+      const int expected = round_to_int(kFull - cover * (kFull - green));
+      largest = std::max(largest, std::abs(shot.at(x, y)[1] - expected));
+    }
+  }
+  return largest;
+}
+
+TEST_F(SharedTexturesTest, ADiscAmongSharedPicturesIsDrawnFromTheirPageAndExactly) {
+  // On whole quarters of a pixel, where the picture of a disc is exact and a polygon is not.
+  constexpr Vec2 kCentre{120.25, 40.5};
+  constexpr double kRadius = 20.75;
+  const auto scene = [&] {
+    draw_rect({0, 0, 420, 100}, kWhite);
+    draw_sprite_stretched(sprite_named("a").value(), {300, 10, 40, 40});
+    draw_disc(kCentre, kRadius, kRed);
+  };
+  const Bitmap polygon = shot(scene);
+  relaunch();
+  sprite_folder_share_textures("test");
+  const Bitmap picture = shot(scene);
+
+  EXPECT_LE(largest_error_of_disc(picture, kCentre, kRadius), 1);
+  const int polygon_error = largest_error_of_disc(polygon, kCentre, kRadius);
+  EXPECT_GT(polygon_error, 1);
+  // Chords within a tenth of a pixel of the circle.
+  EXPECT_LE(polygon_error, 30);
 }
 
 }  // namespace

@@ -39,6 +39,7 @@ class Mesh {
   // Keeps to a texture that has white, so that shapes between its pictures do not end the batch.
   void use_plain_colour();
   void flush();
+  SDL_Texture* texture() const { return texture_.texture; }
 
   // Hard-edged; corners clockwise from the one that shows the top left of `source` (0 to 1 of the picture).
   void add_quad(const std::array<Vec2, 4>& corners, const std::array<Paint, 4>& paints, Rect source = {0, 0, 1, 1});

@@ -31,6 +31,7 @@ Renderer::Renderer(SDL_Renderer* renderer, Engine& engine)
     : renderer_(renderer),
       mesh_(renderer),
       sprites_(renderer, engine.sprites, engine.console),
+      discs_(sprites_),
       text_(renderer, mesh_, engine.fonts) {}
 
 void Renderer::draw_frame(const DrawList& frame, Vec2 pixels) {
@@ -39,6 +40,7 @@ void Renderer::draw_frame(const DrawList& frame, Vec2 pixels) {
   mesh_.use_texture({});
   draw_list(frame, pixels);
   sprites_.end_frame();
+  discs_.end_frame();
   text_.end_frame();
   if (!std::exchange(is_video_shown_, false)) video_.reset();
 }
@@ -86,6 +88,20 @@ void Renderer::draw(const PolygonCommand& command, Pass& pass) {
     outline[i] = pass.to_screen(pass.list.points[command.points.first + i]);
   mesh_.use_plain_colour();
   mesh_.add_polygon(outline, command.paint);
+}
+
+void Renderer::draw(const ArcCommand& command, Pass& pass) {
+  // Discs among shared pictures, such as the glow of burning pieces, stay on their page.
+  const auto picture = is_disc(command) ? discs_.find(mesh_.texture(), pass.to_screen(command.centre),
+                                                      command.outer_radius * pass.to_screen.scale.x)
+                                        : std::nullopt;
+  if (!picture) {
+    mesh_.use_plain_colour();
+    return add_shape(mesh_, command, pass.to_screen);
+  }
+  mesh_.use_texture(picture->area);
+  const Paint& paint = command.paint;
+  mesh_.add_quad(corners_of(picture->box), {paint, paint, paint, paint});
 }
 
 void Renderer::draw(const SpriteCommand& command, Pass& pass) {

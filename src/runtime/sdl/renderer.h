@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "runtime/draw_list.h"
+#include "runtime/sdl/disc_pictures.h"
 #include "runtime/sdl/sprite_textures.h"
 #include "runtime/sdl/text_painter.h"
 #include "runtime/sdl/theora_texture.h"
@@ -46,6 +47,7 @@ class Renderer {
   void draw_list(const DrawList& list, Vec2 pixels);
   void draw(const RectCommand& command, Pass& pass);
   void draw(const PolygonCommand& command, Pass& pass);
+  void draw(const ArcCommand& command, Pass& pass);
   void draw(const SpriteCommand& command, Pass& pass);
   void draw(const TextCommand& command, Pass& pass);
   void draw(const SurfaceCommand& command, Pass& pass);
@@ -53,7 +55,7 @@ class Renderer {
   void draw(const ClipCommand& command, Pass& pass);
   void draw(const UnclipCommand& command, Pass& pass);
   static void draw(const CameraCommand& command, Pass& pass);
-  // Rounded boxes, arcs and lines.
+  // Rounded boxes, lines, and arcs that are not drawn from a picture.
   void draw(const auto& shape, Pass& pass);
   void apply_clip(const Pass& pass);
   SDL_Texture* texture_of(const SurfaceCommand& command, Vec2 pixels);
@@ -61,6 +63,7 @@ class Renderer {
   SDL_Renderer* renderer_;
   Mesh mesh_;
   SpriteTextures sprites_;
+  DiscPictures discs_;
   TextPainter text_;
   std::map<const DrawList*, RasterSurface> surfaces_;
   std::optional<TheoraTexture> video_;

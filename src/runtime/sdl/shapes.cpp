@@ -98,6 +98,8 @@ void add_shape(Mesh& mesh, const RoundedCommand& shape, const Transform& to_scre
   mesh.add_loop(rounded_outline(box.grown(-width / 2), middle, 1), width, shape.paint);
 }
 
+bool is_disc(const ArcCommand& shape) { return shape.inner_radius <= 0 && std::abs(shape.sweep) >= kFullTurn; }
+
 void add_shape(Mesh& mesh, const ArcCommand& shape, const Transform& to_screen) {
   const Vec2 centre = to_screen(shape.centre);
   const double inner = shape.inner_radius * to_screen.scale.x;

@@ -10,6 +10,9 @@ namespace runtime {
 Rect snapped(Rect box);
 std::vector<Vec2> rounded_outline(Rect box, Corners radii, double radius_scale);
 
+// Filled all round, with no hole.
+bool is_disc(const ArcCommand& shape);
+
 void add_shape(Mesh& mesh, const RoundedCommand& shape, const Transform& to_screen);
 void add_shape(Mesh& mesh, const ArcCommand& shape, const Transform& to_screen);
 void add_shape(Mesh& mesh, const LineCommand& shape, const Transform& to_screen);

@@ -40,6 +40,13 @@ TextureAtlas& SpriteTextures::atlas(const std::string& group) {
   return atlases_.try_emplace(group, renderer_).first->second;
 }
 
+TextureAtlas* SpriteTextures::atlas_of(SDL_Texture* page) {
+  for (auto& [group, atlas] : atlases_) {
+    if (atlas.holds(page)) return &atlas;
+  }
+  return nullptr;
+}
+
 void SpriteTextures::end_frame() {
   ahead_.clear();
   if (++frame_ % kFramesPerSecond != 0) return;

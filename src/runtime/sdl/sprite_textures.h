@@ -22,6 +22,8 @@ class SpriteTextures {
   // are let go after it.
   void adopt(FramePictures pictures) { ahead_ = std::move(pictures); }
   void end_frame();
+  // The atlas that owns that page, if any.
+  TextureAtlas* atlas_of(SDL_Texture* page);
 
  private:
   struct Entry {

@@ -48,6 +48,10 @@ Bitmap framed(const Bitmap& rgba, const SDL_Rect& part) {
   return copy;
 }
 
+bool fits_a_page(const Bitmap& rgba) {
+  return rgba.width <= kLargestSide && rgba.height <= kLargestSide && rgba.width >= 1 && rgba.height >= 1;
+}
+
 // Below the last shelf; every page has one, for its white.
 int free_height(const TextureAtlas::Page& page) {
   const TextureAtlas::Shelf& last = page.shelves.back();
@@ -57,18 +61,32 @@ int free_height(const TextureAtlas::Page& page) {
 }  // namespace
 
 std::optional<TextureAtlas::Slot> TextureAtlas::add(const Bitmap& rgba, bool trims) {
-  if (rgba.width > kLargestSide || rgba.height > kLargestSide || rgba.width < 1 || rgba.height < 1) {
-    return std::nullopt;
-  }
+  if (!fits_a_page(rgba)) return std::nullopt;
   const SDL_Rect part = trims ? visible_part(rgba) : SDL_Rect{0, 0, rgba.width, rgba.height};
-  const Bitmap picture = framed(rgba, part);
-  auto slot = place(picture.width, picture.height);
-  if (!slot) return std::nullopt;
-  const Vec2 whole{rgba.width, rgba.height};
-  slot->kept = {Vec2{part.x, part.y} / whole, Vec2{part.w, part.h} / whole};
-  ++slot->page->pictures;
-  SDL_UpdateTexture(slot->page->texture.get(), &slot->area, picture.bytes.data(), picture.pitch());
+  auto slot = place(part.w + 2 * kFrame, part.h + 2 * kFrame);
+  if (slot) upload(*slot, rgba, part);
   return slot;
+}
+
+std::optional<TextureAtlas::Slot> TextureAtlas::add_to(SDL_Texture* page, const Bitmap& rgba) {
+  const auto owner =
+      std::ranges::find_if(pages_, [&](const Page& candidate) { return candidate.texture.get() == page; });
+  if (owner == pages_.end() || !fits_a_page(rgba)) return std::nullopt;
+  auto slot = place_on(*owner, rgba.width + 2 * kFrame, rgba.height + 2 * kFrame);
+  if (slot) upload(*slot, rgba, {0, 0, rgba.width, rgba.height});
+  return slot;
+}
+
+bool TextureAtlas::holds(SDL_Texture* page) const {
+  return std::ranges::any_of(pages_, [&](const Page& candidate) { return candidate.texture.get() == page; });
+}
+
+void TextureAtlas::upload(Slot& slot, const Bitmap& rgba, const SDL_Rect& part) {
+  const Bitmap picture = framed(rgba, part);
+  const Vec2 whole{rgba.width, rgba.height};
+  slot.kept = {Vec2{part.x, part.y} / whole, Vec2{part.w, part.h} / whole};
+  ++slot.page->pictures;
+  SDL_UpdateTexture(slot.page->texture.get(), &slot.area, picture.bytes.data(), picture.pitch());
 }
 
 std::optional<TextureAtlas::Slot> TextureAtlas::place(int width, int height) {
@@ -79,6 +97,11 @@ std::optional<TextureAtlas::Slot> TextureAtlas::place(int width, int height) {
     if (auto slot = shelve(page, width, height)) return slot;
   }
   return shelve(new_page(), width, height);
+}
+
+std::optional<TextureAtlas::Slot> TextureAtlas::place_on(Page& page, int width, int height) {
+  if (auto slot = reuse(page, width, height)) return slot;
+  return shelve(page, width, height);
 }
 
 std::optional<TextureAtlas::Slot> TextureAtlas::reuse(Page& page, int width, int height) {
