@@ -37,10 +37,11 @@ void World::move_to_this_thread() {
 void World::adopt(std::unique_ptr<Object> instance) {
   Object& adopted = *instances_.emplace_back(std::move(instance));
   adopted.birth_frame_ = frame_;
+  is_order_stale_ = true;
   for (const auto& index : indexes_) {
     if (void* member = index ? index->cast(&adopted) : nullptr) index->members.push_back(member);
   }
-  const Running running(adopted);
+  const Running running(*this, adopted);
   adopted.on_create();
 }
 
@@ -79,7 +80,7 @@ template <class Event>
 void World::for_each_stepping(Event event) {
   // By position, since events create instances; the newborn stand at the end.
   for (std::size_t i = 0; i < instances_.size() && instances_[i]->birth_frame_ < frame_; ++i) {
-    const Running running(*instances_[i]);
+    const Running running(*this, *instances_[i]);
     if (instances_[i]->is_alive()) event(*instances_[i]);
   }
 }
@@ -109,15 +110,23 @@ void World::run_steps() {
 
 void World::draw_by_depth(void (Object::*event)()) {
   for (Object* instance : draw_order_) {
-    const Running running(*instance);
+    const Running running(*this, *instance);
     if (instance->is_alive() && instance->visible) (instance->*event)();
   }
 }
 
 void World::sort_by_depth() {
+  // Depths seldom change, and seeing that none has costs less than sorting anew.
+  const auto depth_of = [](const auto& instance) { return instance->depth; };
+  if (!is_order_stale_ && std::ranges::equal(instances_, sorted_depths_, {}, depth_of)) return;
   draw_order_.clear();
-  for (const auto& instance : instances_) draw_order_.push_back(instance.get());
+  sorted_depths_.clear();
+  for (const auto& instance : instances_) {
+    draw_order_.push_back(instance.get());
+    sorted_depths_.push_back(instance->depth);
+  }
   std::ranges::stable_sort(draw_order_, std::greater{}, &Object::depth);
+  is_order_stale_ = false;
 }
 
 void World::run_draw() {
@@ -127,13 +136,12 @@ void World::run_draw() {
 }
 
 void World::run_draw_gui() {
-  if (draw_order_.size() != instances_.size()) sort_by_depth();
+  sort_by_depth();
   draw_by_depth(&Object::on_draw_gui);
 }
 
 void World::end_frame() {
-  draw_order_.clear();
-  std::erase_if(instances_, [](const auto& instance) { return !instance->is_alive(); });
+  if (std::erase_if(instances_, [](const auto& instance) { return !instance->is_alive(); }) > 0) is_order_stale_ = true;
 }
 
 }  // namespace runtime

@@ -29,6 +29,8 @@ class World {
 
   Engine& engine() const { return engine_; }
   std::int64_t frame() const { return frame_; }
+  // The instance whose event is running; null between events.
+  const Object* running() const { return running_; }
 
   void adopt(std::unique_ptr<Object> instance);
   void remove(Object& instance);
@@ -57,6 +59,7 @@ class World {
   void end_frame();
 
  private:
+  friend class Running;
   using Cast = void* (*)(Object*);
   struct Index {
     Cast cast;
@@ -82,11 +85,15 @@ class World {
   Engine& engine_;
   World* previous_;
   std::int64_t frame_ = 0;
+  const Object* running_ = nullptr;
   std::vector<std::shared_ptr<void>> states_;
   // Held apart so that the members a caller holds stay put when another index is added.
   std::vector<std::unique_ptr<Index>> indexes_;
   std::vector<std::unique_ptr<Object>> instances_;
+  // By depth, deepest first, and the depths of `instances_` it was sorted by; stale once instances come or go.
   std::vector<Object*> draw_order_;
+  std::vector<int> sorted_depths_;
+  bool is_order_stale_ = true;
 };
 
 // Makes an instance and runs its on_create at once. It first steps in the next frame.
