@@ -152,8 +152,9 @@ int largest_error_of_disc(const Bitmap& shot, Vec2 centre, double radius) {
 }
 
 TEST_F(SharedTexturesTest, ADiscAmongSharedPicturesIsDrawnFromTheirPageAndExactly) {
-  // On whole quarters of a pixel, where the picture of a disc is exact and a polygon is not.
-  constexpr Vec2 kCentre{120.25, 40.5};
+  // Centred on a half pixel, with a radius of whole quarters, where the picture of a disc is exact and a polygon
+  // is not.
+  constexpr Vec2 kCentre{120.5, 40.5};
   constexpr double kRadius = 20.75;
   const auto scene = [&] {
     draw_rect({0, 0, 420, 100}, kWhite);
@@ -170,6 +171,36 @@ TEST_F(SharedTexturesTest, ADiscAmongSharedPicturesIsDrawnFromTheirPageAndExactl
   EXPECT_GT(polygon_error, 1);
   // Chords within a tenth of a pixel of the circle.
   EXPECT_LE(polygon_error, 30);
+}
+
+TEST_F(SharedTexturesTest, DiscsStayExactOnAFullPage) {
+  sprite_folder_share_textures("test");
+  const auto on_the_page = [](auto draw) {
+    return [=] {
+      draw_rect({0, 0, 420, 200}, kWhite);
+      draw_sprite_stretched(sprite_named("a").value(), {350, 10, 40, 40});
+      draw();
+    };
+  };
+  // Pictures of some three times as many pixels as a page has, a few sizes of them each frame, largest first.
+  for (double radius = 59; radius >= 20; radius -= 1) {
+    shot(on_the_page([=] {
+      for (const double quarter : {0.0, 0.25, 0.5, 0.75}) {
+        for (const Vec2 within : {Vec2{0, 0}, Vec2{0.5, 0}, Vec2{0, 0.5}}) {
+          draw_disc(Vec2{120, 40} + within, radius + quarter, kRed);
+        }
+      }
+    }));
+  }
+  // Two large discs of one size that the page has no pictures of: each takes the place of an older one.
+  constexpr Vec2 kLeft{80.5, 80.5};
+  constexpr Vec2 kRight{220.5, 80.5};
+  const Bitmap picture = shot(on_the_page([&] {
+    draw_disc(kLeft, 55, kRed);
+    draw_disc(kRight, 55.25, kRed);
+  }));
+  EXPECT_LE(largest_error_of_disc(picture, kLeft, 55), 1);
+  EXPECT_LE(largest_error_of_disc(picture, kRight, 55.25), 1);
 }
 
 }  // namespace

@@ -8,9 +8,11 @@
 namespace runtime {
 namespace {
 
-// Radii and centres are kept to a quarter of a pixel, as lines of text are, so that a picture lies on whole pixels
-// and is never filtered.
+// A picture lies on whole pixels and is never filtered, so it is made for the disc's place within its pixel.
+// Radii are kept to a quarter of a pixel, so that a pulsing disc grows smoothly; centres to a half, which is
+// within a quarter of a pixel and needs only four pictures of each radius.
 constexpr int kQuarters = 4;
+constexpr int kHalves = 2;
 // Smaller discs are only a few triangles; larger ones would crowd the page.
 constexpr double kSmallestRadius = 1.5;
 constexpr double kLargestRadius = 100;
@@ -41,10 +43,10 @@ Bitmap disc(double radius, Vec2 centre, int side) {
 
 std::optional<DiscPictures::Placed> DiscPictures::find(SDL_Texture* page, Vec2 centre, double radius) {
   if (page == nullptr || radius < kSmallestRadius || radius > kLargestRadius) return std::nullopt;
-  const Vec2 quarters{std::round(centre.x * kQuarters), std::round(centre.y * kQuarters)};
-  const Vec2 pixel{std::floor(quarters.x / kQuarters), std::floor(quarters.y / kQuarters)};
-  const Key key{page, round_to_int(radius * kQuarters), round_to_int(quarters.x - pixel.x * kQuarters),
-                round_to_int(quarters.y - pixel.y * kQuarters)};
+  const Vec2 halves{std::round(centre.x * kHalves), std::round(centre.y * kHalves)};
+  const Vec2 pixel{std::floor(halves.x / kHalves), std::floor(halves.y / kHalves)};
+  const Key key{page, round_to_int(radius * kQuarters), round_to_int(halves.x - pixel.x * kHalves),
+                round_to_int(halves.y - pixel.y * kHalves)};
   const int reach = reach_of(key.radius);
   const int side = 2 * reach + 1;
   auto found = entries_.find(key);
@@ -60,11 +62,28 @@ std::optional<DiscPictures::Placed> DiscPictures::find(SDL_Texture* page, Vec2 c
 std::optional<DiscPictures::Entry> DiscPictures::make(const Key& key, int side) {
   TextureAtlas* atlas = sprites_.atlas_of(key.page);
   if (atlas == nullptr) return std::nullopt;
-  const double reach = (side - 1) / 2.0;
-  const Vec2 centre = Vec2{reach, reach} + Vec2{key.x, key.y} / kQuarters;
-  const auto slot = atlas->add_to(key.page, disc(key.radius / double{kQuarters}, centre, side));
+  const auto slot = room(*atlas, key.page, side);
   if (!slot) return std::nullopt;
+  const double reach = (side - 1) / 2.0;
+  const Vec2 centre = Vec2{reach, reach} + Vec2{key.x, key.y} / kHalves;
+  TextureAtlas::fill(*slot, disc(key.radius / double{kQuarters}, centre, side));
   return Entry{atlas, *slot};
+}
+
+// A full page gives the disc the place of the one of its size that has gone longest undrawn, if that was before
+// this frame.
+std::optional<TextureAtlas::Slot> DiscPictures::room(TextureAtlas& atlas, SDL_Texture* page, int side) {
+  if (auto slot = atlas.reserve(page, side, side)) return slot;
+  auto stalest = entries_.end();
+  for (auto entry = entries_.begin(); entry != entries_.end(); ++entry) {
+    const bool is_like = entry->first.page == page && 2 * reach_of(entry->first.radius) + 1 == side;
+    const bool is_staler = stalest == entries_.end() || entry->second.last_used < stalest->second.last_used;
+    if (is_like && entry->second.last_used < frame_ && is_staler) stalest = entry;
+  }
+  if (stalest == entries_.end()) return std::nullopt;
+  const TextureAtlas::Slot slot = stalest->second.slot;
+  entries_.erase(stalest);
+  return slot;
 }
 
 void DiscPictures::end_frame() {

@@ -27,7 +27,7 @@ class DiscPictures {
   void end_frame();
 
  private:
-  // The radius and where the centre falls within its pixel, in quarters of a pixel.
+  // The radius in quarters of a pixel, and where the centre falls within its pixel, in halves.
   struct Key {
     SDL_Texture* page;
     int radius;
@@ -43,6 +43,7 @@ class DiscPictures {
     long last_used = 0;
   };
 
+  std::optional<TextureAtlas::Slot> room(TextureAtlas& atlas, SDL_Texture* page, int side);
   std::optional<Entry> make(const Key& key, int side);
 
   SpriteTextures& sprites_;

@@ -48,8 +48,8 @@ Bitmap framed(const Bitmap& rgba, const SDL_Rect& part) {
   return copy;
 }
 
-bool fits_a_page(const Bitmap& rgba) {
-  return rgba.width <= kLargestSide && rgba.height <= kLargestSide && rgba.width >= 1 && rgba.height >= 1;
+bool fits_a_page(int width, int height) {
+  return width <= kLargestSide && height <= kLargestSide && width >= 1 && height >= 1;
 }
 
 // Below the last shelf; every page has one, for its white.
@@ -61,31 +61,34 @@ int free_height(const TextureAtlas::Page& page) {
 }  // namespace
 
 std::optional<TextureAtlas::Slot> TextureAtlas::add(const Bitmap& rgba, bool trims) {
-  if (!fits_a_page(rgba)) return std::nullopt;
+  if (!fits_a_page(rgba.width, rgba.height)) return std::nullopt;
   const SDL_Rect part = trims ? visible_part(rgba) : SDL_Rect{0, 0, rgba.width, rgba.height};
   auto slot = place(part.w + 2 * kFrame, part.h + 2 * kFrame);
-  if (slot) upload(*slot, rgba, part);
+  if (!slot) return std::nullopt;
+  const Vec2 whole{rgba.width, rgba.height};
+  slot->kept = {Vec2{part.x, part.y} / whole, Vec2{part.w, part.h} / whole};
+  ++slot->page->pictures;
+  upload(*slot, rgba, part);
   return slot;
 }
 
-std::optional<TextureAtlas::Slot> TextureAtlas::add_to(SDL_Texture* page, const Bitmap& rgba) {
+std::optional<TextureAtlas::Slot> TextureAtlas::reserve(SDL_Texture* page, int width, int height) {
   const auto owner =
       std::ranges::find_if(pages_, [&](const Page& candidate) { return candidate.texture.get() == page; });
-  if (owner == pages_.end() || !fits_a_page(rgba)) return std::nullopt;
-  auto slot = place_on(*owner, rgba.width + 2 * kFrame, rgba.height + 2 * kFrame);
-  if (slot) upload(*slot, rgba, {0, 0, rgba.width, rgba.height});
+  if (owner == pages_.end() || !fits_a_page(width, height)) return std::nullopt;
+  auto slot = place_on(*owner, width + 2 * kFrame, height + 2 * kFrame);
+  if (slot) ++slot->page->pictures;
   return slot;
 }
+
+void TextureAtlas::fill(const Slot& slot, const Bitmap& rgba) { upload(slot, rgba, {0, 0, rgba.width, rgba.height}); }
 
 bool TextureAtlas::holds(SDL_Texture* page) const {
   return std::ranges::any_of(pages_, [&](const Page& candidate) { return candidate.texture.get() == page; });
 }
 
-void TextureAtlas::upload(Slot& slot, const Bitmap& rgba, const SDL_Rect& part) {
+void TextureAtlas::upload(const Slot& slot, const Bitmap& rgba, const SDL_Rect& part) {
   const Bitmap picture = framed(rgba, part);
-  const Vec2 whole{rgba.width, rgba.height};
-  slot.kept = {Vec2{part.x, part.y} / whole, Vec2{part.w, part.h} / whole};
-  ++slot.page->pictures;
   SDL_UpdateTexture(slot.page->texture.get(), &slot.area, picture.bytes.data(), picture.pitch());
 }
 

@@ -44,8 +44,11 @@ class TextureAtlas {
 
   // Nothing for a picture too large to share a page.
   std::optional<Slot> add(const Bitmap& rgba, bool trims);
-  // On the page of that texture, untrimmed; nothing if the page is not this atlas's or has no room.
-  std::optional<Slot> add_to(SDL_Texture* page, const Bitmap& rgba);
+  // Room for an untrimmed picture of that size on the page of that texture, for `fill`; nothing if the page is not
+  // this atlas's or has no room.
+  std::optional<Slot> reserve(SDL_Texture* page, int width, int height);
+  // With a picture of the size reserved, whatever it held before.
+  static void fill(const Slot& slot, const Bitmap& rgba);
   bool holds(SDL_Texture* page) const;
   // A page that is left empty is let go.
   void remove(const Slot& slot);
@@ -54,7 +57,7 @@ class TextureAtlas {
  private:
   Page& new_page();
   std::optional<Slot> place(int width, int height);
-  static void upload(Slot& slot, const Bitmap& rgba, const SDL_Rect& part);
+  static void upload(const Slot& slot, const Bitmap& rgba, const SDL_Rect& part);
   // In an area left by a picture of the same size.
   static std::optional<Slot> reuse(Page& page, int width, int height);
   // At the end of a shelf of about that height, opening one if there is room.
