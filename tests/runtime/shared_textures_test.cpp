@@ -169,8 +169,8 @@ TEST_F(SharedTexturesTest, ADiscAmongSharedPicturesIsDrawnFromTheirPageAndExactl
   EXPECT_LE(largest_error_of_disc(picture, kCentre, kRadius), 1);
   const int polygon_error = largest_error_of_disc(polygon, kCentre, kRadius);
   EXPECT_GT(polygon_error, 1);
-  // Chords within a tenth of a pixel of the circle.
-  EXPECT_LE(polygon_error, 30);
+  // Chords within a quarter of a pixel of the circle.
+  EXPECT_LE(polygon_error, round_to_int(0.25 * (255 - kRed.g)) + 1);
 }
 
 TEST_F(SharedTexturesTest, DiscsStayExactOnAFullPage) {

@@ -18,9 +18,10 @@ class Outline {
     if (points_.empty() || distance(points_.back(), point) > kShortestEdge) points_.push_back(point);
   }
 
-  // Enough steps that the chords stay within a tenth of a pixel of the circle.
+  // Enough steps that the chords stay within a quarter of a pixel of the circle, as close as the eye can tell
+  // with edges that fade over a pixel; each step is triangles that the driver sets up one by one.
   static int steps_for(double radius, double sweep) {
-    constexpr double kStepsPerTurnAtUnitRadius = 7;
+    constexpr double kStepsPerTurnAtUnitRadius = 4.44;
     constexpr double kMostSteps = 256;
     const double per_turn = std::min(kStepsPerTurnAtUnitRadius * std::sqrt(radius), kMostSteps);
     return std::max(1, static_cast<int>(std::ceil(per_turn * std::abs(sweep) / kFullTurn)));
