@@ -89,6 +89,10 @@ void fill_chats() {
     if (history.empty()) continue;
     messenger::chat_record_edit(tab.name(), messenger::RecordPlace::keep, [&](messenger::ChatRecord& record) {
       record.track = history.back();
+      // As sending them would have, so that the player's newest answer shows when it was read.
+      messenger::SendTimes sent;
+      for (const story::FullId& id : history) sent[id] = local_now();
+      record.chat_messages_time = std::move(sent);
       record.messages = std::move(history);
       record.last_message_time = local_now();
     });
