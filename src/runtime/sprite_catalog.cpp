@@ -44,8 +44,12 @@ void SpriteCatalog::read_manifest(const std::string& folder, const std::string& 
 }
 
 SpriteInfo* SpriteCatalog::find(Sprite sprite) {
+  Recent& recent = recent_[sprite.key() % kRecent];
+  if (recent.info != nullptr && recent.key == sprite.key()) return recent.info;
   const auto found = sprites_.find(sprite.key());
-  return found == sprites_.end() ? nullptr : &found->second;
+  if (found == sprites_.end()) return nullptr;
+  recent = {sprite.key(), &found->second};
+  return recent.info;
 }
 
 const SpriteInfo* SpriteCatalog::require(Sprite sprite) {

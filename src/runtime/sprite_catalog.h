@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -43,9 +44,18 @@ class SpriteCatalog {
  private:
   void read_manifest(const std::string& folder, const std::string& path);
 
+  // The sprites last found, by the low bits of their key. A frame looks up the same few dozen sprites some hundreds
+  // of times, and the map's buckets and nodes lie far apart; its entries stay put, as none is ever erased.
+  struct Recent {
+    std::uint64_t key = 0;
+    SpriteInfo* info = nullptr;
+  };
+  static constexpr std::size_t kRecent = 256;
+
   const DataFolders& data_;
   Console& console_;
   std::unordered_map<std::uint64_t, SpriteInfo> sprites_;
+  std::array<Recent, kRecent> recent_{};
 };
 
 }  // namespace runtime
