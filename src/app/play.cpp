@@ -20,8 +20,8 @@ constexpr auto kFrame = std::chrono::nanoseconds(std::chrono::seconds(1)) / runt
 // A late frame is made up for, but a long stall is not raced through.
 constexpr auto kLongestDebt = 3 * kFrame;
 
-// The first frame's pictures are rasterised here too, while the window is still being made.
-runtime::FramePictures boot_and_run_first_frame(platform::Platform& game, void (*boot)(), const Launch& launch) {
+// The first frame's pictures are rasterised and its text typeset here too, while the window is still being made.
+runtime::FrameAhead boot_and_run_first_frame(platform::Platform& game, void (*boot)(), const Launch& launch) {
   game.start(boot);
   if (!launch.link.empty()) game.engine.events.post(platform::DeepLinkOpened{launch.link});
   if (!launch.push_data.empty()) game.engine.events.post(platform::PushOpened{launch.push_data, ""});
@@ -40,11 +40,11 @@ runtime::Window open_game(platform::Platform& game, void (*boot)(), const Launch
   } catch (...) {
     window_error = std::current_exception();
   }
-  runtime::FramePictures pictures = booted.get();
+  runtime::FrameAhead ahead = booted.get();
   if (window_error) std::rethrow_exception(window_error);
   game.engine.move_to_this_thread();
   window->show();
-  window->adopt(std::move(pictures));
+  window->adopt(std::move(ahead));
   return std::move(*window);
 }
 

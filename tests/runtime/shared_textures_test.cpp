@@ -103,14 +103,18 @@ TEST_F(SharedTexturesTest, SpritesOnASharedTextureLookAsTheyDoAlone) {
   EXPECT_GT(largest_difference(alone, alone_later), 100);
 }
 
-// A sprite shown through a shrunk surface is rasterised at the surface's size, not at its own.
+// A sprite shown through a shrunk surface is rasterised at the surface's size, not at its own; so is its text.
 void scene_with_surface(Sprite first, Sprite second) {
   busy_scene(first, second);
-  const Surface inset = paint_surface({100, 100}, [&] { draw_sprite_stretched(second, {0, 0, 100, 100}); });
+  draw_text("Made ahead", {20.3, 300.6}, {.font = {Face::regular, 30}, .color = kRed});
+  const Surface inset = paint_surface({100, 100}, [&] {
+    draw_sprite_stretched(second, {0, 0, 100, 100});
+    draw_text("inset", {10, 40}, {.font = {Face::bold, 20}});
+  });
   draw_surface_stretched(inset, {400, 10, 23, 23});
 }
 
-TEST_F(SharedTexturesTest, PicturesRasterisedAheadAreDrawnWithoutTheirFiles) {
+TEST_F(SharedTexturesTest, PicturesAndTextMadeAheadAreDrawnWithoutTheirFiles) {
   const auto sprite = [](const char* name) { return sprite_named(name).value(); };
   for (const bool shares : {false, true}) {
     SCOPED_TRACE(shares ? "shared" : "alone");
@@ -121,13 +125,21 @@ TEST_F(SharedTexturesTest, PicturesRasterisedAheadAreDrawnWithoutTheirFiles) {
     Engine& engine = game->engine();
     Window window(engine, "", Window::Kind::off_screen);
     window.show();
-    window.adopt(rasterise_pictures(engine.last_frame(), engine.view_size, engine.sprites));
+    FrameAhead ahead = rasterise_ahead(engine.last_frame(), engine.view_size, engine.sprites, engine.fonts);
+    EXPECT_EQ(ahead.lines.size(), 2);
+    window.adopt(ahead);
     // Were any picture looked up by another key than the one it was rasterised for, it would be missing now.
     for (const char* name : {"a.svg", "b.svg", "ring.svg"}) {
       std::filesystem::remove(data_folder.path() + "/sprites/test/" + name);
     }
-    const Bitmap ahead = window.capture_last_frame();
-    EXPECT_EQ(largest_difference(drawn, ahead), 0);
+    EXPECT_EQ(largest_difference(drawn, window.capture_last_frame()), 0);
+
+    // A line is drawn from what was typeset ahead, not typeset again.
+    for (auto& [key, ink] : ahead.lines) std::ranges::fill(ink.coverage.bytes, 255);
+    Window blotted(engine, "", Window::Kind::off_screen);
+    blotted.show();
+    blotted.adopt(std::move(ahead));
+    EXPECT_GT(largest_difference(drawn, blotted.capture_last_frame()), 100);
     // Back for the next round.
     write_data("sprites/test/a.svg", square("#2060c0", "#ffe000"));
     write_data("sprites/test/b.svg", square("#30a050", "#ff00ff"));

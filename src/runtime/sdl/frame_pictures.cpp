@@ -5,6 +5,7 @@
 #include <set>
 #include <variant>
 
+#include "runtime/sdl/glyph_cache.h"
 #include "runtime/sdl/image_file.h"
 
 namespace runtime {
@@ -23,18 +24,20 @@ int size_step(double side_on_screen) {
   return static_cast<int>(std::ceil(2 * std::log2(side))) + (side <= kOversampledSide ? 1 : 0);
 }
 
-// Follows the renderer's passes: the cameras that remap a list, and the lists of the surfaces it shows.
-void collect_keys(const DrawList& list, Vec2 pixels, std::set<SpriteKey>& keys) {
+// Follows the renderer's passes: the cameras that remap a list, and the lists of the surfaces it shows. Visits
+// every other command with its list and its transform to the screen.
+template <class Visit>
+void for_each_drawn(const DrawList& list, Vec2 pixels, const Visit& visit) {
   const Rect target{{}, pixels};
   Transform to_screen = Transform::mapping({{}, list.size}, target);
   for (const DrawCommand& command : list.commands) {
-    if (const auto* sprite = std::get_if<SpriteCommand>(&command)) {
-      if (sprite->box.w != 0 && sprite->box.h != 0) keys.insert(key_of(*sprite, to_screen.scale));
-    } else if (const auto* camera = std::get_if<CameraCommand>(&command)) {
+    if (const auto* camera = std::get_if<CameraCommand>(&command)) {
       to_screen = Transform::mapping(camera->area, target);
     } else if (const auto* surface = std::get_if<SurfaceCommand>(&command)) {
       const Vec2 inner = surface_pixels(to_screen(surface->box));
-      if (inner.x >= 1 && inner.y >= 1) collect_keys(*surface->surface.content(), inner, keys);
+      if (inner.x >= 1 && inner.y >= 1) for_each_drawn(*surface->surface.content(), inner, visit);
+    } else {
+      visit(list, command, to_screen);
     }
   }
 }
@@ -68,14 +71,25 @@ Vec2 surface_pixels(Rect on_screen) {
           std::round(std::min(on_screen.h, kLargestSurfaceSide))};
 }
 
-FramePictures rasterise_pictures(const DrawList& frame, Vec2 pixels, const SpriteCatalog& catalog) {
-  std::set<SpriteKey> keys;
-  collect_keys(frame, pixels, keys);
-  FramePictures pictures;
-  for (const SpriteKey& key : keys) {
-    if (auto bitmap = rasterise(key, catalog)) pictures.emplace(key, std::move(*bitmap));
+FrameAhead rasterise_ahead(const DrawList& frame, Vec2 pixels, const SpriteCatalog& catalog, FontBook& fonts) {
+  std::set<SpriteKey> sprites;
+  std::set<LineKey> lines;
+  for_each_drawn(frame, pixels, [&](const DrawList& list, const DrawCommand& command, const Transform& to_screen) {
+    if (const auto* sprite = std::get_if<SpriteCommand>(&command); sprite && sprite->box.w != 0 && sprite->box.h != 0) {
+      sprites.insert(key_of(*sprite, to_screen.scale));
+    } else if (const auto* text = std::get_if<TextCommand>(&command)) {
+      for (PlacedLine& line : place_lines(fonts, list.text_of(*text), text->position, text->style, to_screen)) {
+        lines.insert(std::move(line.key));
+      }
+    }
+  });
+  FrameAhead ahead;
+  for (const SpriteKey& key : sprites) {
+    if (auto bitmap = rasterise(key, catalog)) ahead.pictures.emplace(key, std::move(*bitmap));
   }
-  return pictures;
+  GlyphCache glyphs(fonts);
+  for (const LineKey& key : lines) ahead.lines.emplace(key, glyphs.typeset(key.text, key.face, key.size, key.shift));
+  return ahead;
 }
 
 }  // namespace runtime

@@ -6,6 +6,7 @@
 
 #include "runtime/bitmap.h"
 #include "runtime/draw_list.h"
+#include "runtime/sdl/text_lines.h"
 #include "runtime/sprite_catalog.h"
 
 namespace runtime {
@@ -35,10 +36,16 @@ std::optional<Bitmap> rasterise(const SpriteKey& key, const SpriteCatalog& catal
 // The pixels that a surface is drawn into at that place on the screen.
 Vec2 surface_pixels(Rect on_screen);
 
-// Rasterises the sprite frames that a frame draws when it is stretched over that many pixels, those of its
-// surfaces among them. It reads only the frame, the catalogue and files, without the graphics device, so it may
-// run on another thread while the engine stands still. What does not decode is left out, for the renderer to
-// report.
-FramePictures rasterise_pictures(const DrawList& frame, Vec2 pixels, const SpriteCatalog& catalog);
+// The pictures of a frame, made before the graphics device is there to take them.
+struct FrameAhead {
+  FramePictures pictures;
+  FrameLines lines;
+};
+
+// Rasterises the sprite frames and typesets the lines of text that a frame draws when it is stretched over that
+// many pixels, those of its surfaces among them. It reads only the frame, the catalogue, the fonts and files,
+// without the graphics device, so it may run on another thread while the engine stands still. What does not
+// decode is left out, for the renderer to report.
+FrameAhead rasterise_ahead(const DrawList& frame, Vec2 pixels, const SpriteCatalog& catalog, FontBook& fonts);
 
 }  // namespace runtime

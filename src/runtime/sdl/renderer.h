@@ -22,8 +22,11 @@ class Renderer {
   void draw_frame(const DrawList& frame, Vec2 pixels);
   // After the graphics device has lost what was drawn into textures.
   void forget_surfaces() { surfaces_.clear(); }
-  // Pictures rasterised ahead for the next frame.
-  void adopt(FramePictures pictures) { sprites_.adopt(std::move(pictures)); }
+  // Pictures made ahead for the next frame.
+  void adopt(FrameAhead ahead) {
+    sprites_.adopt(std::move(ahead.pictures));
+    text_.adopt(std::move(ahead.lines));
+  }
 
  private:
   // The list that is being drawn and where it has got to.

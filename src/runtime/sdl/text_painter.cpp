@@ -1,18 +1,11 @@
 #include "runtime/sdl/text_painter.h"
 
 #include <algorithm>
-#include <cmath>
-
-#include "runtime/maths.h"
 
 namespace runtime {
 namespace {
 
 constexpr int kKeptFrames = 20;
-// Larger text is stretched from this size.
-constexpr double kLargestEm = 128;
-// No screen shows more of a line, and no texture could hold much more.
-constexpr std::size_t kLongestLineBytes = 600;
 
 Bitmap in_white(const Bitmap& coverage) {
   Bitmap white(coverage.width, coverage.height);
@@ -24,37 +17,25 @@ Bitmap in_white(const Bitmap& coverage) {
 }  // namespace
 
 void TextPainter::draw(std::string_view text, Vec2 position, const TextStyle& style, const Transform& to_screen) {
-  const double pixels_per_em = style.font.size * style.scale * to_screen.scale.y;
-  if (pixels_per_em < 1) return;
-  const Vec2 baseline{0, fonts_.typeface(style.font.face).ascent() * style.font.size};
-  for (const TextLine& laid_out : fonts_.lay_out(text, style).lines) {
-    const Vec2 pen = position + rotated((laid_out.offset + baseline) * style.scale, style.angle);
-    draw_line(laid_out.text.substr(0, kLongestLineBytes), to_screen(pen), pixels_per_em, style);
-  }
+  for (const PlacedLine& placed : place_lines(fonts_, text, position, style, to_screen)) draw_line(placed, style);
 }
 
-void TextPainter::draw_line(std::string_view text, Vec2 pen, double pixels_per_em, const TextStyle& style) {
-  const double stretch = std::max(pixels_per_em / kLargestEm, 1.0);
-  int shift = 0;
-  if (style.angle == 0) {
-    // The picture sits on whole pixels and holds the fraction within itself, so it is never filtered.
-    const double subpixels = std::round(pen.x * kSubpixels);
-    pen = {std::floor(subpixels / kSubpixels), std::round(pen.y)};
-    shift = round_to_int(subpixels - pen.x * kSubpixels);
-  }
-  const Line& picture = line(text, style.font.face, round_to_int(pixels_per_em / stretch * kSubpixels), shift);
+void TextPainter::draw_line(const PlacedLine& placed, const TextStyle& style) {
+  const Line& picture = line(placed.key);
   if (!picture.texture) return;
   auto corners = corners_of(picture.box);
-  for (Vec2& corner : corners) corner = pen + rotated(corner * stretch, style.angle);
+  for (Vec2& corner : corners) corner = placed.pen + rotated(corner * placed.stretch, style.angle);
   const Paint paint{style.color, style.alpha};
   mesh_.use_texture({picture.texture.get()});
   mesh_.add_quad(corners, {paint, paint, paint, paint});
 }
 
-const TextPainter::Line& TextPainter::line(std::string_view text, Face face, int size, int shift) {
-  const auto [entry, is_new] = lines_.try_emplace({size, shift, face, std::string(text)});
+const TextPainter::Line& TextPainter::line(const LineKey& key) {
+  const auto [entry, is_new] = lines_.try_emplace(key);
   if (is_new) {
-    const Ink ink = glyphs_.typeset(text, face, size, shift);
+    const auto ready = ahead_.find(key);
+    const Ink ink =
+        ready != ahead_.end() ? std::move(ready->second) : glyphs_.typeset(key.text, key.face, key.size, key.shift);
     entry->second = {make_texture(renderer_, in_white(ink.coverage)), ink.box()};
   }
   entry->second.last_used = frame_;
@@ -62,6 +43,7 @@ const TextPainter::Line& TextPainter::line(std::string_view text, Face face, int
 }
 
 void TextPainter::end_frame() {
+  ahead_.clear();
   ++frame_;
   std::erase_if(lines_, [this](const auto& entry) { return frame_ - entry.second.last_used > kKeptFrames; });
 }

@@ -1,13 +1,11 @@
 #pragma once
 
 #include <map>
-#include <string>
-#include <tuple>
 
-#include "runtime/draw_list.h"
 #include "runtime/sdl/glyph_cache.h"
 #include "runtime/sdl/handles.h"
 #include "runtime/sdl/mesh.h"
+#include "runtime/sdl/text_lines.h"
 
 namespace runtime {
 
@@ -19,6 +17,9 @@ class TextPainter {
       : renderer_(renderer), mesh_(mesh), fonts_(fonts), glyphs_(fonts) {}
 
   void draw(std::string_view text, Vec2 position, const TextStyle& style, const Transform& to_screen);
+  // Lines typeset ahead, which the next frame uploads instead of typesetting them; those it does not draw are let
+  // go after it.
+  void adopt(FrameLines lines) { ahead_ = std::move(lines); }
   void end_frame();
 
  private:
@@ -29,14 +30,15 @@ class TextPainter {
     long last_used = 0;
   };
 
-  void draw_line(std::string_view text, Vec2 pen, double pixels_per_em, const TextStyle& style);
-  const Line& line(std::string_view text, Face face, int size, int shift);
+  void draw_line(const PlacedLine& placed, const TextStyle& style);
+  const Line& line(const LineKey& key);
 
   SDL_Renderer* renderer_;
   Mesh& mesh_;
   FontBook& fonts_;
   GlyphCache glyphs_;
-  std::map<std::tuple<int, int, Face, std::string>, Line> lines_;
+  std::map<LineKey, Line> lines_;
+  FrameLines ahead_;
   long frame_ = 0;
 };
 

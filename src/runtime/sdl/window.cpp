@@ -83,12 +83,12 @@ void Window::show() {
   SDL_ShowWindow(window);
 }
 
-FramePictures Window::rasterise_ahead(const Engine& engine) {
+FrameAhead Window::rasterise_ahead(Engine& engine) {
   const Vec2 pixels{static_cast<double>(window_width(engine.view_size)), static_cast<double>(kHeight)};
-  return rasterise_pictures(engine.last_frame(), pixels, engine.sprites);
+  return runtime::rasterise_ahead(engine.last_frame(), pixels, engine.sprites, engine.fonts);
 }
 
-void Window::adopt(FramePictures pictures) { parts_->renderer.adopt(std::move(pictures)); }
+void Window::adopt(FrameAhead ahead) { parts_->renderer.adopt(std::move(ahead)); }
 
 Window::~Window() = default;
 Window::Window(Window&& other) noexcept = default;

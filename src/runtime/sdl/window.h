@@ -26,13 +26,13 @@ class Window {
   // Shows the window as high as kHeight and of the view's shape as it stands now.
   void show();
 
-  // The pictures of the engine's last frame at the size that show() gives the window where the desktop does not
-  // scale it. They are rasterised on the calling thread without the display, so that a boot beside the window
-  // can spare the first frame drawn all but their upload; where the size differs, the renderer rasterises them
+  // The pictures and lines of text of the engine's last frame at the size that show() gives the window where the
+  // desktop does not scale it. They are made on the calling thread without the display, so that a boot beside the
+  // window can spare the first frame drawn all but their upload; where the size differs, the renderer makes them
   // itself, as it would have.
-  static FramePictures rasterise_ahead(const Engine& engine);
+  static FrameAhead rasterise_ahead(Engine& engine);
   // For the next frame shown.
-  void adopt(FramePictures pictures);
+  void adopt(FrameAhead ahead);
 
   // False once the player has closed the window.
   bool poll_input();
