@@ -87,6 +87,8 @@ bool is_waiting_rightly(bool is_outage) {
 
 void check_save_folder(const std::string& folder) {
   namespace fs = std::filesystem;
+  // A game killed before it first saved has made no folder yet.
+  if (!fs::exists(folder)) return;
   for (const auto& entry : fs::recursive_directory_iterator(folder)) {
     if (!entry.is_regular_file() || is_plain_text(entry.path())) continue;
     const std::string name = fs::relative(entry.path(), folder).string();
