@@ -16,6 +16,8 @@ class Widget : public runtime::Object {
   // Follows the text.
   virtual runtime::Vec2 size() const = 0;
   runtime::Rect box() const { return {position, size()}; }
+  // Shown, and not covered by a pop-up or a banner; also for an owner whose own controls lie beneath.
+  bool is_under_pointer() const;
 
   // The top-left corner, in the room.
   runtime::Vec2 position;
@@ -23,8 +25,6 @@ class Widget : public runtime::Object {
 
  protected:
   Widget(runtime::Vec2 corner, std::string label) : position(corner), text(std::move(label)) {}
-
-  bool is_under_pointer() const;
 };
 
 class o_button : public Widget {

@@ -65,6 +65,9 @@ TEST_F(ServiceCodes, DebugPromptsJumpOnlyToWhatExistsAndUnlockEveryGroup) {
   };
   for (const char* text : {"T_Nobody,1", "T_Admin,9999", "T_Admin,x", "T_Admin"}) answer("по сюжету", text);
   answer("по номеру", "99-99");
+  // That button lies over the top row of keys and takes its press: the code stays as it was dialled.
+  EXPECT_TRUE(game->has_text("1859062#*"));
+  EXPECT_FALSE(game->has_text("1859062#*1"));
   EXPECT_FALSE(story::new_pending_chat());
   EXPECT_EQ(unlocked_groups(), 0);
 

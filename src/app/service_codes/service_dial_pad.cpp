@@ -4,6 +4,7 @@
 #include "core/debug.h"
 #include "core/from_text.h"
 #include "economy/level_progress.h"
+#include "runtime/input.h"
 #include "shell/menu.h"
 #include "story/branch_starts.h"
 #include "story/pending_chat.h"
@@ -62,6 +63,9 @@ void o_service_dial_pad::on_step() {
   if (jump_by_number_button_->is_clicked) {
     jump_by_number_prompt_ = platform::dialogs().ask_text("Введите номер диалога", "0-5");
   }
+  // The second button lies over the top row of keys.
+  const bool is_on_a_button = jump_by_tab_button_->is_under_pointer() || jump_by_number_button_->is_under_pointer();
+  if (pointer().is_pressed && is_on_a_button) let_press_go();
   o_menu_calls::on_step();
 }
 

@@ -1,5 +1,7 @@
 #include "messenger/calls/dial_pad.h"
 
+#include <utility>
+
 #include "core/display.h"
 #include "core/fonts.h"
 #include "core/palette.h"
@@ -38,7 +40,8 @@ void o_menu_calls::on_step() {
   keypad_.step();
   call_button_.step();
   delete_button_alpha_ = lerp(delete_button_alpha_, dialed_number.empty() ? 0 : 1, kDeleteFadeRate);
-  if (shell::is_pop_up_showed() || shell::is_ui_transition_in_progress()) return;
+  const bool is_press_taken = std::exchange(is_press_taken_, false);
+  if (is_press_taken || shell::is_pop_up_showed() || shell::is_ui_transition_in_progress()) return;
 
   if (const std::optional<char> typed = keypad_.take_input()) dialed_number += *typed;
   step_delete_key();

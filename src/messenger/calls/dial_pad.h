@@ -20,6 +20,8 @@ class o_menu_calls : public runtime::Object {
 
   // The call key has been pressed with a number in the field.
   virtual void call();
+  // This step's press went to something drawn over the keys, and presses none.
+  void let_press_go() { is_press_taken_ = true; }
 
   std::string dialed_number;
 
@@ -33,6 +35,7 @@ class o_menu_calls : public runtime::Object {
   Keypad keypad_;
   CallButton call_button_{CallIcon::call, call_grid_centre(Column::middle, kHandsetRow)};
   double delete_button_alpha_ = 0;
+  bool is_press_taken_ = false;
 };
 
 }  // namespace messenger
