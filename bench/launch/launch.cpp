@@ -5,6 +5,8 @@
 //   quendrel-launch start DIR        a later launch in a real window, paced as the game is, until the chat list
 //   quendrel-launch tour DIR ROUNDS  in a real window, each round opens every chat and the level map, and declines
 //                                    the calls that the story makes; prints the memory after each
+//   quendrel-launch board DIR FRAMES in a real window, the bench's bot plays the busy board, a new game after each
+//                                    end; prints the memory every thousand frames
 //   quendrel-launch compare DIR RUNS [LAUNCHER...]
 //                                    starts, in turn, quendrel-bare-window beside this program, this program's `start`
 //                                    and that of the other launchers named (another build's), and times each from its
@@ -40,6 +42,7 @@ constexpr auto kFrame = std::chrono::nanoseconds(std::chrono::seconds(1)) / runt
 constexpr int kMostStartFrames = 600;
 constexpr int kShownFrames = 60;
 constexpr int kComparedRuns = 7;
+constexpr int kFramesBetweenReadings = 1000;
 // On the call screen, from a button's label up to the button.
 constexpr double kCallButtonAboveLabel = 75;
 
@@ -131,11 +134,27 @@ int tour(const std::string& save_dir, int rounds) {
   return 0;
 }
 
+int board(const std::string& save_dir, int frames) {
+  support::Session game(bench::seasoned_options(save_dir), bench::boot_busy_level);
+  runtime::Window window(game.engine(), "Quendrel", runtime::Window::Kind::on_screen);
+  window.show();
+  bench::BoardPlayer player(game);
+  for (int frame = 1; frame <= frames; ++frame) {
+    player.step();
+    window.show_last_frame();
+    if (frame % kFramesBetweenReadings == 0) {
+      std::printf("frame %d: %ld kB resident, %ld kB peak\n", frame, memory_kb("VmRSS"), memory_kb("VmHWM"));
+    }
+  }
+  return 0;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
   std::setvbuf(stdout, nullptr, _IOLBF, 0);
-  const std::string usage = "usage: quendrel-launch prepare|start|tour|compare DIR [ROUNDS|--quiet|RUNS LAUNCHER...]\n";
+  const std::string usage =
+      "usage: quendrel-launch prepare|start|tour|board|compare DIR [ROUNDS|--quiet|FRAMES|RUNS LAUNCHER...]\n";
   if (argc < 3) return std::fputs(usage.c_str(), stderr), 2;
   const std::string command = argv[1];
   const std::string save_dir = argv[2];
@@ -149,5 +168,6 @@ int main(int argc, char** argv) {
     return bench::compare_starts(launchers, bare, save_dir, argc > 3 ? std::stoi(argv[3]) : kComparedRuns);
   }
   if (command == "tour") return tour(save_dir, argc > 3 ? std::stoi(argv[3]) : 3);
+  if (command == "board") return board(save_dir, argc > 3 ? std::stoi(argv[3]) : kFramesBetweenReadings);
   return std::fputs(usage.c_str(), stderr), 2;
 }
