@@ -66,12 +66,20 @@ TEST_F(WorldTest, RunsTheEventsOfAFrameInOrder) {
 }
 
 TEST_F(WorldTest, DrawsByDepthThenAgeAndSkipsTheInvisible) {
-  create<Probe>(-5, "top");
-  create<Probe>(0, "older");
+  Probe& top = create<Probe>(-5, "top");
+  Probe& older = create<Probe>(0, "older");
   create<Probe>(0, "younger");
   create<Probe>(9, "hidden").visible = false;
   EXPECT_THAT(frame("draw"), ElementsAre("older draw", "younger draw", "top draw"));
   EXPECT_THAT(frame("hidden"), ElementsAre("hidden begin", "hidden step", "hidden end"));
+
+  // The order is kept between frames only while nothing about it changes.
+  top.depth = 3;
+  EXPECT_THAT(frame("draw"), ElementsAre("top draw", "older draw", "younger draw"));
+  older.destroy();
+  create<Probe>(0, "newest");
+  EXPECT_THAT(frame("draw"), ElementsAre("top draw", "younger draw", "newest draw"));
+  EXPECT_THAT(frame("draw"), ElementsAre("top draw", "younger draw", "newest draw"));
 }
 
 TEST_F(WorldTest, ANewInstanceDrawsAtOnceButStepsInTheNextFrame) {
