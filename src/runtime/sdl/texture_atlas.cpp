@@ -48,6 +48,11 @@ Bitmap framed(const Bitmap& rgba, const SDL_Rect& part) {
   return copy;
 }
 
+// Finds the page of that texture.
+auto is_page_of(SDL_Texture* texture) {
+  return [texture](const TextureAtlas::Page& page) { return page.texture.get() == texture; };
+}
+
 bool fits_a_page(int width, int height) {
   return width <= kLargestSide && height <= kLargestSide && width >= 1 && height >= 1;
 }
@@ -73,8 +78,7 @@ std::optional<TextureAtlas::Slot> TextureAtlas::add(const Bitmap& rgba, bool tri
 }
 
 std::optional<TextureAtlas::Slot> TextureAtlas::reserve(SDL_Texture* page, int width, int height) {
-  const auto owner =
-      std::ranges::find_if(pages_, [&](const Page& candidate) { return candidate.texture.get() == page; });
+  const auto owner = std::ranges::find_if(pages_, is_page_of(page));
   if (owner == pages_.end() || !fits_a_page(width, height)) return std::nullopt;
   auto slot = place_on(*owner, width + 2 * kFrame, height + 2 * kFrame);
   if (slot) ++slot->page->pictures;
@@ -83,9 +87,7 @@ std::optional<TextureAtlas::Slot> TextureAtlas::reserve(SDL_Texture* page, int w
 
 void TextureAtlas::fill(const Slot& slot, const Bitmap& rgba) { upload(slot, rgba, {0, 0, rgba.width, rgba.height}); }
 
-bool TextureAtlas::holds(SDL_Texture* page) const {
-  return std::ranges::any_of(pages_, [&](const Page& candidate) { return candidate.texture.get() == page; });
-}
+bool TextureAtlas::holds(SDL_Texture* page) const { return std::ranges::any_of(pages_, is_page_of(page)); }
 
 void TextureAtlas::upload(const Slot& slot, const Bitmap& rgba, const SDL_Rect& part) {
   const Bitmap picture = framed(rgba, part);
