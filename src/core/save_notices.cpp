@@ -1,0 +1,34 @@
+#include "core/save_notices.h"
+
+#include <utility>
+
+#include "runtime/world.h"
+
+namespace core {
+namespace {
+
+struct SaveNotices {
+  bool is_failing = false;
+  std::optional<WriteTrouble> untold_trouble;
+  std::vector<LostFile> untold_losses;
+};
+
+SaveNotices& notices() { return runtime::state<SaveNotices>(); }
+
+}  // namespace
+
+void note_write_failed(WriteTrouble why) {
+  if (notices().is_failing) return;
+  notices().is_failing = true;
+  notices().untold_trouble = why;
+}
+
+void note_write_worked() { notices().is_failing = false; }
+
+void note_file_lost(LostFile lost) { notices().untold_losses.push_back(std::move(lost)); }
+
+std::optional<WriteTrouble> take_write_notice() { return std::exchange(notices().untold_trouble, std::nullopt); }
+
+std::vector<LostFile> take_lost_files() { return std::exchange(notices().untold_losses, {}); }
+
+}  // namespace core
