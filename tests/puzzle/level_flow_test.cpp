@@ -166,6 +166,34 @@ TEST_F(LevelFlow, LeavingCostsALifeOnlyAfterTheFirstMoveAndAsksFirst) {
   EXPECT_THAT(results, ElementsAre(level_result::left, level_result::lost, level_result::left));
 }
 
+TEST_F(LevelFlow, DuringPlayTheBackKeyLeavesTheExitQuestionAndTheLossOfferUntilTheyAreAnswered) {
+  const auto is_shown = [] {
+    const auto* window = runtime::find<shell::o_ui_pop_up_window>();
+    return window && window->state() == shell::o_ui_pop_up_window::State::shown;
+  };
+  const auto back_key_keeps = [&](std::string_view caption) {
+    SCOPED_TRACE(caption);
+    ASSERT_TRUE(shows(caption));
+    ASSERT_TRUE(game->wait_until(is_shown));
+    game->key(Key::backspace);
+    game->wait(20);
+    EXPECT_EQ(runtime::count<shell::o_ui_pop_up_window>(), 1);
+    EXPECT_TRUE(is_shown());
+  };
+  play_as({99, 1}, pair_level(2, goal_key::blue, 1));
+  move(kTopPair);
+  game->key(Key::backspace);
+  back_key_keeps("%game_exit_pop_up_caption%");
+  choose("No");
+  wait_for_control();
+
+  move(kTopPair);
+  back_key_keeps("%game_loose_pop_up_caption%");
+  choose("No");
+  wait_for_exit();
+  EXPECT_THAT(results, ElementsAre(level_result::lost));
+}
+
 TEST_F(LevelFlow, ABoardOnWhichNoMoveCanBeMadeIsLostUnlessItsGoalsAreMet) {
   Level isolated = level_from({"r # g"});
   play_as({99, 1}, isolated);

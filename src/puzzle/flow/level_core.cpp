@@ -117,7 +117,10 @@ void o_dots_core::on_begin_step() {
 
 void o_dots_core::step_navigation() {
   shell::ui_header_button_step(header_buttons, *this, core::screen_shift_top());
-  if (is_alive() && shell::is_back_button_pressed(*this)) ending.try_exit();
+  // Once play has begun the key leaves an open pop-up alone: the exit question or the loss offer stays until it is
+  // answered. Before that it declines the goals.
+  const bool is_modal_in_play = is_game_starting_ && shell::is_pop_up_showed();
+  if (is_alive() && !is_modal_in_play && shell::is_back_button_pressed(*this)) ending.try_exit();
 
   // However the goals pop-up is closed, by "Back" or by the back key, the level is left unless it has started.
   const bool is_declined = goals_pop_up_ && goals_pop_up_->state() == shell::o_ui_pop_up_window::State::closing;
