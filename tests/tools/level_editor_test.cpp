@@ -7,6 +7,7 @@
 #include "core/value_files.h"
 #include "core/wallet.h"
 #include "platform/files.h"
+#include "puzzle/board/palette.h"
 #include "puzzle/level/level_file.h"
 #include "runtime/diagnostics.h"
 #include "runtime/drawn_texts.h"
@@ -26,6 +27,7 @@ constexpr Vec2 kLoadButton{416, 85};
 constexpr Vec2 kImportButton{326, 85};
 constexpr Vec2 kSecondRightArrow{558, 1103};
 constexpr Vec2 kChosenPiece{320, 1078};
+constexpr Vec2 kFirstCell{130, 610};
 
 LevelConditions with_red() {
   LevelConditions conditions;
@@ -184,6 +186,36 @@ TEST_F(LevelEditor, SwitchingPaletteRowsTakesTheNewRowsValuesAtOnce) {
   const auto label = std::ranges::find_if(shown, [](const DrawnText& text) { return text.box.contains(kChosenPiece); });
   ASSERT_NE(label, shown.end());
   EXPECT_EQ(label->text, "20");
+}
+
+TEST_F(LevelEditor, GrayOffLeavesTheFirstVariantsColoursUntilATestOrTheBrowserSetsTheChosenOnes) {
+  constexpr Color kChosenRed{255, 32, 77};
+  game->tap(kFirstCell);
+  const auto red_dot = [this] {
+    game->wait(2);
+    return game->pixel(kFirstCell);
+  };
+  const auto gray_on_and_off = [&] {
+    tap_text("Gray");
+    EXPECT_EQ(red_dot(), (Color{134, 51, 51}));
+    tap_text("Gray");
+    EXPECT_EQ(red_dot(), (Color{239, 40, 77}));
+  };
+  EXPECT_EQ(red_dot(), kChosenRed);
+
+  gray_on_and_off();
+  game->tap(kLoadButton);
+  game->wait(2);
+  EXPECT_EQ(dots_display_color(dots_color::red), kChosenRed);
+  tap_text("Back");
+  EXPECT_EQ(red_dot(), kChosenRed);
+
+  gray_on_and_off();
+  tap_text("Test");
+  game->wait(2);
+  EXPECT_EQ(dots_display_color(dots_color::red), kChosenRed);
+  game->key(Key::backspace);
+  EXPECT_EQ(red_dot(), kChosenRed);
 }
 
 TEST_F(LevelEditor, TheBrowserSkipsABadFileLoadsAndDeletesByTheRealPath) {

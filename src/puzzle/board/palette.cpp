@@ -19,9 +19,16 @@ constexpr Colors kGrayMode{{Color{134, 51, 51}, {75, 115, 55}, {69, 94, 158}, {2
 
 DotsPalette& dots_palette() { return state<DotsPalette>(); }
 
+void dots_dot_colors_init(int variant) {
+  DotsPalette& palette = dots_palette();
+  const bool is_variant = variant >= 0 && variant < kColorVariants;
+  if (is_variant) palette.colors_variant = variant;
+  if (is_variant || palette.is_gray_mode) palette.is_gray_colors = palette.is_gray_mode;
+}
+
 Color dots_display_color(dots_color color) {
   const DotsPalette& palette = dots_palette();
-  return palette.is_gray_mode ? kGrayMode[color] : kVariants.at(palette.color_variant)[color];
+  return palette.is_gray_colors ? kGrayMode[color] : kVariants.at(palette.colors_variant)[color];
 }
 
 }  // namespace puzzle

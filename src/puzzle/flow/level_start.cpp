@@ -1,6 +1,7 @@
 #include "puzzle/flow/level_start.h"
 
 #include "core/wallet.h"
+#include "puzzle/board/palette.h"
 #include "puzzle/flow/level_core.h"
 #include "puzzle/level/level_file.h"
 #include "runtime/diagnostics.h"
@@ -25,10 +26,12 @@ bool dots_level_start(int level_number, int stars) {
 }
 
 o_dots_core& dots_new_game(Level level, LevelId id) {
+  dots_dot_colors_init(dots_palette().color_variant);
   return create<o_dots_core>(o_dots_core::kDepth, std::move(level), id, std::nullopt);
 }
 
 o_dots_core& dots_test_play(Level level, TestPlay options) {
+  dots_dot_colors_init(dots_palette().color_variant);
   return create<o_dots_core>(o_dots_core::kDepth, std::move(level), LevelId{}, std::move(options));
 }
 

@@ -46,6 +46,7 @@ void o_dots_sprite_settings::on_create() {
   for (const sprite_entry& entry : piece_sprite_table()) {
     sprite_rows_.push_back({&entry, {entry.sprite}, 0, add_button({kGap, 0}, std::string(entry.label))});
   }
+  dots_dot_colors_init(dots_palette().color_variant);
   color_variant_button_ = add_button({kPaletteX, sprites_region_y_}, palette_label());
   add_back_button();
   if (is_debug) {
@@ -68,6 +69,7 @@ void o_dots_sprite_settings::on_step() {
   if (color_variant_button_->is_clicked) {
     int& variant = dots_palette().color_variant;
     variant = (variant + 1) % kColorVariants;
+    dots_dot_colors_init(variant);
     color_variant_button_->text = palette_label();
   }
   step_sounds();

@@ -2,6 +2,7 @@
 
 #include "core/display.h"
 #include "core/from_text.h"
+#include "puzzle/board/palette.h"
 #include "puzzle/flow/level_start.h"
 #include "puzzle/level/level_file.h"
 #include "puzzle/panels/animations_settings.h"
@@ -137,6 +138,11 @@ void o_dots_level_editor::step_screen_commands() {
     screen_ = Screen::animations;
     condition_scroll_ = 0;
     animation_panel_->scroll = 0;
+  }
+  // Off again, the dots keep the first variant's colours until a test or the browser sets the chosen one.
+  if (c.gray_mode_button->is_clicked) {
+    dots_palette().is_gray_mode = is_gray();
+    dots_dot_colors_init(0);
   }
   if (c.flexible_ratio_setup_button->is_clicked) open(Screen::flexible_ratio);
 }

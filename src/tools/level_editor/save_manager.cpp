@@ -8,6 +8,7 @@
 #include "core/fonts.h"
 #include "platform/device.h"
 #include "platform/dialogs.h"
+#include "puzzle/board/palette.h"
 #include "puzzle/level/level_file.h"
 #include "runtime/diagnostics.h"
 #include "runtime/draw.h"
@@ -48,6 +49,8 @@ struct TypedSearch {
 }  // namespace
 
 void o_dots_save_manager::on_create() {
+  // The pictures show the chosen variant, or grey while the editor is in gray mode.
+  dots_dot_colors_init(dots_palette().color_variant);
   save_region_y_ = kRegionTop + core::screen_shift_top();
   save_region_height_ = view_size().y - save_region_y_;
   read_files();
