@@ -1,5 +1,7 @@
 #include "app/command_line.h"
 
+#include <fmt/core.h>
+
 #include <CLI/CLI.hpp>
 #include <iostream>
 #include <sstream>
@@ -31,18 +33,28 @@ void parse_screen(const std::string& text, platform::Device& device) {
   }
 }
 
+// An empty name would have the game save into, or read from, whatever folder it was started in.
+CLI::Validator named(const char* kind) {
+  const std::string refusal = fmt::format("expected a {}, not an empty name", kind);
+  return {[refusal](const std::string& name) { return name.empty() ? refusal : std::string(); }, ""};
+}
+
 }  // namespace
 
 void add_options(CLI::App& command_line, platform::Options& options, bool& opens_editor) {
   platform::Device& device = options.device;
   device.language = platform::system_language();
   command_line.add_flag("--editor", opens_editor, "Open the level editor");
-  command_line.add_option("--save-dir", options.save_dir, "Where the game is saved")->type_name("DIR");
   // The checks keep their messages but stay out of the help, which names the value as the README does.
+  command_line.add_option("--save-dir", options.save_dir, "Where the game is saved")
+      ->check(named("folder"))
+      ->type_name("DIR");
   command_line.add_option("--data-dir", options.data_dir, "Looked in first for every data file")
+      ->check(named("folder"))
       ->check(CLI::ExistingDirectory.description(""))
       ->type_name("DIR");
   command_line.add_option("--config", options.config_file, "API host, addresses, keys and codes")
+      ->check(named("file"))
       ->check(CLI::ExistingFile.description(""))
       ->type_name("FILE");
   command_line

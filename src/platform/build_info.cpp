@@ -1,11 +1,35 @@
 #include "platform/build_info.h"
 
+#include <filesystem>
+#include <string>
+
 namespace platform {
+namespace {
+
+namespace fs = std::filesystem;
+
+// Where the kernel says the running program is, with every link followed.
+constexpr const char* kOwnProgram = "/proc/self/exe";
+
+// The game in the folder it was built in reads the source tree's data, and so do the tests beside it. Anywhere else
+// it is an installed game, which finds its data from its own place, wherever the tree was built or has gone.
+std::string find_shipped_data_folder() {
+  std::error_code error;
+  const fs::path program_folder = fs::read_symlink(kOwnProgram, error).parent_path();
+  if (error) return QUENDREL_DATA_FOLDER;
+  if (fs::equivalent(program_folder, QUENDREL_BUILD_FOLDER, error)) return QUENDREL_DATA_FOLDER;
+  return (program_folder / QUENDREL_INSTALLED_DATA_FOLDER).lexically_normal().string();
+}
+
+}  // namespace
 
 std::string_view game_version() { return QUENDREL_VERSION; }
 
 std::string_view build_date() { return QUENDREL_BUILD_DATE; }
 
-std::string_view shipped_data_folder() { return QUENDREL_DATA_FOLDER; }
+std::string_view shipped_data_folder() {
+  static const std::string folder = find_shipped_data_folder();
+  return folder;
+}
 
 }  // namespace platform

@@ -2,33 +2,49 @@
 
 #include <fmt/core.h>
 
+#include <algorithm>
+#include <utility>
+
 #include "runtime/diagnostics.h"
 #include "runtime/json.h"
 
 namespace platform {
+namespace {
+
+constexpr std::pair<const char*, std::string ServiceCodes::*> kServiceCodeKeys[] = {
+    {"dump_save", &ServiceCodes::dump_save},
+    {"dump_reputation_log", &ServiceCodes::dump_reputation_log},
+    {"toggle_debug_mode", &ServiceCodes::toggle_debug_mode},
+    {"problem_report", &ServiceCodes::problem_report},
+    {"special_offer_1", &ServiceCodes::special_offer_1},
+    {"special_offer_2", &ServiceCodes::special_offer_2},
+    {"special_offer_3", &ServiceCodes::special_offer_3},
+    {"restore_last_snapshot", &ServiceCodes::restore_last_snapshot},
+    {"restore_backup_snapshot", &ServiceCodes::restore_backup_snapshot},
+    {"delete_snapshots", &ServiceCodes::delete_snapshots},
+    {"jump_separator", &ServiceCodes::jump_separator},
+    {"unlock_prefix", &ServiceCodes::unlock_prefix},
+    {"lock_prefix", &ServiceCodes::lock_prefix},
+};
+
+bool is_service_code(const std::string& key) {
+  return std::any_of(std::begin(kServiceCodeKeys), std::end(kServiceCodeKeys),
+                     [&key](const auto& known) { return key == known.first; });
+}
+
+}  // namespace
 
 // The JSON library finds this by its name. Codes that the tree lacks stay as they are.
 void from_json(const runtime::Json& tree, ServiceCodes& codes) {
-  const auto take = [&](const char* key, std::string& code) { code = tree.value(key, code); };
-  take("dump_save", codes.dump_save);
-  take("dump_reputation_log", codes.dump_reputation_log);
-  take("toggle_debug_mode", codes.toggle_debug_mode);
-  take("problem_report", codes.problem_report);
-  take("special_offer_1", codes.special_offer_1);
-  take("special_offer_2", codes.special_offer_2);
-  take("special_offer_3", codes.special_offer_3);
-  take("restore_last_snapshot", codes.restore_last_snapshot);
-  take("restore_backup_snapshot", codes.restore_backup_snapshot);
-  take("delete_snapshots", codes.delete_snapshots);
-  take("jump_separator", codes.jump_separator);
-  take("unlock_prefix", codes.unlock_prefix);
-  take("lock_prefix", codes.lock_prefix);
+  for (const auto& [key, code] : kServiceCodeKeys) codes.*code = tree.value(key, codes.*code);
 }
 
-void Config::merge(std::string_view json_text, std::string_view source_name) {
+std::vector<std::string> Config::merge(std::string_view json_text, std::string_view source_name) {
   const runtime::Json tree = runtime::json_parse_or_throw(json_text, source_name);
   if (!tree.is_object()) throw runtime::Error(fmt::format("{}: not a JSON object", source_name));
+  std::vector<std::string> known;
   const auto take = [&](const char* key, auto& field) {
+    known.emplace_back(key);
     try {
       if (tree.contains(key)) tree[key].get_to(field);
     } catch (const runtime::Json::exception&) {
@@ -49,6 +65,17 @@ void Config::merge(std::string_view json_text, std::string_view source_name) {
   take("ads_ios_application_key", ads_ios_application_key);
   take("ads_partner_network", ads_partner_network);
   take("analytics_keys", analytics_keys);
+
+  std::vector<std::string> unknown;
+  for (const auto& [key, value] : tree.items()) {
+    if (std::find(known.begin(), known.end(), key) == known.end()) unknown.push_back(key);
+  }
+  if (const auto codes = tree.find("service_codes"); codes != tree.end()) {
+    for (const auto& [key, value] : codes->items()) {
+      if (!is_service_code(key)) unknown.push_back("service_codes." + key);
+    }
+  }
+  return unknown;
 }
 
 }  // namespace platform

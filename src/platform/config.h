@@ -48,7 +48,9 @@ struct Config {
   std::map<std::string, std::pair<std::string, std::string>> analytics_keys;
 
   // Takes over the keys that the JSON text has. Throws an Error that names the source and a bad key.
-  void merge(std::string_view json_text, std::string_view source_name);
+  // Gives the keys that it does not know, so that a misspelt one need not silently keep its default: such as
+  // "suport_email", or "service_codes.dump_sav".
+  [[nodiscard]] std::vector<std::string> merge(std::string_view json_text, std::string_view source_name);
 };
 
 const Config& config();

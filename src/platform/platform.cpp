@@ -1,5 +1,7 @@
 #include "platform/platform.h"
 
+#include <fmt/core.h>
+
 #include <filesystem>
 #include <random>
 
@@ -25,18 +27,24 @@ runtime::DataFolders data_folders_for(const Options& options) {
   return runtime::DataFolders(roots);
 }
 
+void merge_config(Config& config, const std::string& text, const std::string& path, runtime::Console& console) {
+  for (const std::string& key : config.merge(text, path)) {
+    console.report(fmt::format("{}: \"{}\" is not a setting of the game; it is left out", path, key));
+  }
+}
+
 // Each file overrides the keys it has: the shipped one, the data folder's, then the one named on the command line.
-Config load_config(const Options& options, const runtime::DataFolders& data) {
+Config load_config(const Options& options, const runtime::DataFolders& data, runtime::Console& console) {
   Config config;
   // NOLINTNEXTLINE(modernize-loop-convert): clang-tidy 14 cannot parse the standard library's reversed views.
   for (auto root = data.roots().rbegin(); root != data.roots().rend(); ++root) {
     const std::string path = *root + "/config.json";
-    if (const auto text = runtime::read_file(path)) config.merge(*text, path);
+    if (const auto text = runtime::read_file(path)) merge_config(config, *text, path, console);
   }
   if (options.config_file.empty()) return config;
   const auto text = runtime::read_file(options.config_file);
   if (!text) throw runtime::Error(options.config_file + ": the configuration cannot be read");
-  config.merge(*text, options.config_file);
+  merge_config(config, *text, options.config_file, console);
   return config;
 }
 
@@ -53,7 +61,7 @@ Platform::Platform(Options run_options, Machine& host)
       machine(host),
       engine(host.clock(), host.console(), host.speaker(), data_folders_for(options),
              options.seed ? *options.seed : std::random_device{}()),
-      config(load_config(options, engine.data)),
+      config(load_config(options, engine.data, engine.console)),
       files(options.save_dir, host.disk()),
       dialogs(engine.events, engine.clipboard),
       api(host.connect(config, files, engine.events)) {

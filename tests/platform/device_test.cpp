@@ -89,5 +89,20 @@ TEST_F(DeviceTest, AConfigurationOverridesOnlyItsKeysAndIsChecked) {
   }
 }
 
+// A misspelt key would otherwise keep its default without a word.
+TEST_F(DeviceTest, AConfigurationNamesTheKeysThatTheGameDoesNotKnow) {
+  write_save("own.json", R"({"suport_email": "me@example.org", "support_email": "me@example.org",
+                            "service_codes": {"dump_save": "1", "dump_sav": "2"}, "analytics_keys": {"web": ["", ""]}})");
+  options.config_file = save_folder.path("own.json");
+  relaunch();
+  EXPECT_EQ(config().service_codes.dump_save, "1");
+  const std::string file = options.config_file;
+  EXPECT_TRUE(game->has_output(file + ": \"suport_email\" is not a setting of the game; it is left out"));
+  EXPECT_TRUE(game->has_output(file + ": \"service_codes.dump_sav\" is not a setting of the game; it is left out"));
+  EXPECT_FALSE(game->has_output("support_email\""));
+  EXPECT_FALSE(game->has_output("web"));
+  EXPECT_FALSE(game->has_output("config.json"));
+}
+
 }  // namespace
 }  // namespace platform

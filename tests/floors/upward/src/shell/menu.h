@@ -1,0 +1,4 @@
+#pragma once
+
+#include "core/wallet.h"
+#include "runtime/sdl/window.h"
