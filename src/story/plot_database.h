@@ -5,6 +5,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "story/plot_faults.h"
 #include "story/plot_node.h"
 
 namespace story {
@@ -60,7 +61,9 @@ struct PlotDatabase {
   void replace_text(const PlotNode& node, std::string text);
 };
 
-// Reads the data folders. Throws a runtime::Error that names the file and the fault.
+// Reads the data folders, every file whole. Throws PlotFaults, naming each fault's file and place, when any of them
+// holds what the game cannot play: a file that is missing or no JSON, a node of no known type, a member of the wrong
+// type or missing where its node's type needs it.
 PlotDatabase load_plot_database();
 
 // This world's story, loaded on first use: tools need no running game. Its nodes stay where they are.

@@ -11,7 +11,7 @@ namespace story {
 
 inline constexpr std::string_view kPlayer = "Player";
 
-// The numbers are those of the dialog files. A node of any other number does nothing.
+// The numbers are those of the dialog files. The loader refuses a node of any other number.
 enum class NodeType {
   message,
   plot_key_checker,

@@ -30,7 +30,7 @@ class ChatList : public FixtureStory {
         {message(1, "Michael", "Hello."), message(2, "Michael", "PHOTO:photo_bar"), message(3, "Player", "Sure"),
          node(4, NodeType::plot_blocker_stars, R"("stars_count": 2)"), message(5, "Michael", "Done"),
          node(6, NodeType::topic_start, R"("topic_start": {"tab_id": 1, "name": "x"})"),
-         node(7, NodeType::plot_key_checker), message(8, "Michael", "One\\n---\\nTwo"),
+         node(7, NodeType::plot_key_checker, R"("key_name": "met")"), message(8, "Michael", "One\\n---\\nTwo"),
          node(9, NodeType::plot_blocker_stars, R"("stars_count": 2)"), node(10, NodeType::plot_blocker_list_complete),
          message(11, "Michael", "The end", 0, "x")},
         {link(1, 2), link(2, 3), link(3, 4), link(4, 5), link(5, 6), link(7, 5), link(8, 9), link(9, 5), link(10, 5)});

@@ -1,4 +1,8 @@
+#include <fmt/format.h>
 #include <gmock/gmock.h>
+
+#include <string>
+#include <vector>
 
 #include "runtime/diagnostics.h"
 #include "story/plot_database.h"
@@ -7,9 +11,32 @@
 namespace story {
 namespace {
 
+using testing::ElementsAre;
 using testing::HasSubstr;
 
-using PlotLoader = support::TestGame;
+class PlotLoader : public support::TestGame {
+ protected:
+  PlotLoader() {
+    write_data("plot/PlotKeys.plotkeys", R"({"default": []})");
+    write_data("plot/quendrel.kivra", R"({"tabs": [{"name": "T_Nowhere", "id": 1}]})");
+  }
+
+  void write_dialog(std::string_view nodes, std::string_view links = "") const {
+    write_data("plot/T_Nowhere.dialog", fmt::format(R"({{"nodes": [{}], "links": [{}]}})", nodes, links));
+  }
+
+  // Each line that the load refused the story with; none when it loaded.
+  static std::vector<std::string> refusal() {
+    try {
+      load_plot_database();
+    } catch (const PlotFaults& error) {
+      std::vector<std::string> lines;
+      for (const PlotFault& fault : error.faults()) lines.push_back(fault.line());
+      return lines;
+    }
+    return {};
+  }
+};
 
 TEST_F(PlotLoader, AMissingOrBrokenFileIsNamedWithItsFault) {
   const struct {
@@ -17,16 +44,11 @@ TEST_F(PlotLoader, AMissingOrBrokenFileIsNamedWithItsFault) {
     std::string_view fault;
   } cases[] = {
       {"", "plot/T_Nowhere.dialog: the file is missing"},
-      {R"({"nodes": {}})", "plot/T_Nowhere.dialog: \"nodes\" is missing or not a list"},
-      {R"({"nodes": [{"id": 1, "type_of_node": 12}, {"id": 1, "type_of_node": 12}]})",
-       "plot/T_Nowhere.dialog, entry 2 of \"nodes\": the id 1 is used twice"},
-      {R"({"nodes": [{"id": "one", "type_of_node": 12}]})",
-       "entry 1 of \"nodes\": \"id\" is missing or not a whole number"},
-      {R"({"nodes": [{"id": 1, "type_of_node": 10, "delay_value": "soon"}]})", "\"delay_value\" is not a number"},
-      {R"({"nodes": [)", "plot/T_Nowhere.dialog"},
+      {R"({"nodes": {}})", "plot/T_Nowhere.dialog: \"nodes\" is {}, not a list"},
+      {R"({"links": []})", "plot/T_Nowhere.dialog: \"nodes\" is missing"},
+      {R"([])", "plot/T_Nowhere.dialog: [], not an object"},
+      {R"({"nodes": [)", "plot/T_Nowhere.dialog: not valid JSON"},
   };
-  write_data("plot/PlotKeys.plotkeys", R"({"default": []})");
-  write_data("plot/quendrel.kivra", R"({"tabs": [{"name": "T_Nowhere", "id": 1}]})");
   for (const auto& [dialog, fault] : cases) {
     if (!dialog.empty()) write_data("plot/T_Nowhere.dialog", dialog);
     try {
@@ -36,6 +58,126 @@ TEST_F(PlotLoader, AMissingOrBrokenFileIsNamedWithItsFault) {
       EXPECT_THAT(error.what(), HasSubstr(fault)) << dialog;
     }
   }
+}
+
+// Each node holds one fault, named by the file, the tab and the node, or the node's place in the file while its id
+// is unknown.
+TEST_F(PlotLoader, RefusesANodeOfNoTypeAndEachMemberThatItsTypeCannotPlay) {
+  const struct {
+    std::string_view node;
+    std::string_view fault;
+  } cases[] = {
+      {R"({"id": 4, "type_of_node": 42})", R"(T_Nowhere 4: "type_of_node" is 42, which is no node type (0 to 13))"},
+      {R"({"id": 4, "type_of_node": -1})", R"(T_Nowhere 4: "type_of_node" is -1, which is no node type (0 to 13))"},
+      {R"({"id": 4, "type_of_node": 2.5})", R"(T_Nowhere 4: "type_of_node" is 2.5, not a whole number)"},
+      {R"({"id": 4, "type_of_node": "0", "actor_name": "Wife"})",
+       R"(T_Nowhere 4: "type_of_node" is "0", not a whole number)"},
+      {R"({"id": 4})", R"(T_Nowhere 4: "type_of_node" is missing)"},
+      {R"({"type_of_node": 12})", R"(T_Nowhere, entry 1 of "nodes": "id" is missing)"},
+      {R"({"id": 4.5, "type_of_node": 12})", R"(T_Nowhere, entry 1 of "nodes": "id" is 4.5, not a whole number)"},
+      {R"({"id": true, "type_of_node": 12})", R"(T_Nowhere, entry 1 of "nodes": "id" is true, not a whole number)"},
+      {R"(5)", R"(T_Nowhere, entry 1 of "nodes": 5, not an object)"},
+      // Messages.
+      {R"({"id": 4, "type_of_node": 0, "actor_name": "Wife", "text": 12345})",
+       R"(T_Nowhere 4: "text" is 12345, not a text)"},
+      {R"({"id": 4, "type_of_node": 0, "text": "Hello"})", R"(T_Nowhere 4: "actor_name" is missing)"},
+      {R"({"id": 4, "type_of_node": 0, "actor_name": 7, "text": "Hello"})",
+       R"(T_Nowhere 4: "actor_name" is 7, not a text)"},
+      {R"({"id": 4, "type_of_node": 0, "actor_name": "Wife", "relationships_action": 0.5})",
+       R"(T_Nowhere 4: "relationships_action" is 0.5, not a whole number)"},
+      {R"({"id": 4, "type_of_node": 0, "actor_name": "Player", "is_locked_by_reputation": true, "reputation_locker_value": 1})",
+       R"(T_Nowhere 4: "reputation_locker_actor_name" is missing)"},
+      {R"({"id": 4, "type_of_node": 0, "actor_name": "Player", "is_locked_by_reputation": 1,
+           "reputation_locker_actor_name": "Wife", "reputation_locker_value": "1"})",
+       R"(T_Nowhere 4: "reputation_locker_value" is "1", not a number)"},
+      // The other types.
+      {R"({"id": 4, "type_of_node": 1})", R"(T_Nowhere 4: "key_name" is missing)"},
+      {R"({"id": 4, "type_of_node": 2, "key_name": "met", "is_true": 2})",
+       R"(T_Nowhere 4: "is_true" is 2, not true, false, 1 or 0)"},
+      {R"({"id": 4, "type_of_node": 3})", R"(T_Nowhere 4: "topic_start" is missing)"},
+      {R"({"id": 4, "type_of_node": 3, "topic_start": {"tab_id": "1", "name": "x"}})",
+       R"(T_Nowhere 4: "tab_id" of "topic_start" is "1", not a whole number)"},
+      {R"({"id": 4, "type_of_node": 4, "actor_name": "Wife", "relationship_value": 1})",
+       R"(T_Nowhere 4: "is_more_than" is missing)"},
+      {R"({"id": 4, "type_of_node": 5, "actor_name": "Wife", "relationship_value": "high"})",
+       R"(T_Nowhere 4: "relationship_value" is "high", not a number)"},
+      {R"({"id": 4, "type_of_node": 5, "relationship_value": 1})", R"(T_Nowhere 4: "actor_name" is missing)"},
+      {R"({"id": 4, "type_of_node": 6, "stars_count": 2.5})",
+       R"(T_Nowhere 4: "stars_count" is 2.5, not a whole number)"},
+      {R"({"id": 4, "type_of_node": 7})", R"(T_Nowhere 4: "list_number" is missing)"},
+      {R"({"id": 4, "type_of_node": 8, "call_name": 3})", R"(T_Nowhere 4: "call_name" is 3, not a text)"},
+      {R"({"id": 4, "type_of_node": 10, "delay_value": "soon"})",
+       R"(T_Nowhere 4: "delay_value" is "soon", not a number)"},
+      {R"({"id": 4, "type_of_node": 11})", R"(T_Nowhere 4: "time_delay_value" is missing)"},
+      {R"({"id": 4, "type_of_node": 13, "call_number": [555]})", R"(T_Nowhere 4: "call_number" is [555], not a text)"},
+      // What any node may carry.
+      {R"({"id": 4, "type_of_node": 12, "short_name": 3})", R"(T_Nowhere 4: "short_name" is 3, not a text)"},
+      {R"({"id": 4, "type_of_node": 12, "for_editor_only": 3})",
+       R"(T_Nowhere 4: "for_editor_only" is 3, not an object)"},
+      {R"({"id": 4, "type_of_node": 12}, {"id": 4, "type_of_node": 9})", R"(T_Nowhere 4: the id 4 is used twice)"},
+  };
+  for (const auto& [node, fault] : cases) {
+    write_dialog(node);
+    EXPECT_THAT(refusal(), ElementsAre(fmt::format("plot/T_Nowhere.dialog: {}", fault))) << node;
+  }
+}
+
+TEST_F(PlotLoader, NamesEveryFaultOfEveryFileAndTheGameSeesThemAll) {
+  write_data("plot/quendrel.kivra",
+             R"({"tabs": [{"name": "T_Nowhere", "id": 1}, {"name": "T_Gone", "id": 2}, {"id": 3}]})");
+  write_dialog(
+      R"({"id": 1, "type_of_node": 0, "actor_name": "Wife", "text": "Hello"},
+                  {"id": 2, "type_of_node": 42}, {"id": 3, "type_of_node": 0, "actor_name": "Wife", "text": 12345},
+                  {"id": 4, "type_of_node": 6})",
+      R"({"begin_node_id": 1, "end_node_id": 2, "begin_socket_id": 1}, {"begin_node_id": "1", "end_node_id": 3})");
+  const std::vector<std::string> lines{
+      R"(plot/T_Nowhere.dialog: T_Nowhere 2: "type_of_node" is 42, which is no node type (0 to 13))",
+      R"(plot/T_Nowhere.dialog: T_Nowhere 3: "text" is 12345, not a text)",
+      R"(plot/T_Nowhere.dialog: T_Nowhere 4: "stars_count" is missing)",
+      R"(plot/T_Nowhere.dialog: T_Nowhere, entry 2 of "links": "begin_node_id" is "1", not a whole number)",
+      "plot/T_Gone.dialog: the file is missing",
+      R"(plot/quendrel.kivra: entry 3 of "tabs": "name" is missing)",
+  };
+  EXPECT_EQ(refusal(), lines);
+  // The game stops at start with the same lines.
+  try {
+    plot_database();
+    ADD_FAILURE() << "the story loaded";
+  } catch (const runtime::Error& error) {
+    EXPECT_EQ(error.what(), fmt::format("{}", fmt::join(lines, "\n")));
+  }
+}
+
+// Only what a type needs must be there: the rest reads as empty, none or false.
+TEST_F(PlotLoader, LoadsTheLeastNodeOfEveryType) {
+  write_dialog(R"({"id": 1, "type_of_node": 0, "actor_name": "Wife"},
+                  {"id": 2, "type_of_node": 1, "key_name": "met"},
+                  {"id": 3, "type_of_node": 2, "key_name": "met", "is_true": 1},
+                  {"id": 4, "type_of_node": 3, "topic_start": {"tab_id": 1, "name": "x"}},
+                  {"id": 5, "type_of_node": 4, "actor_name": "Wife", "relationship_value": 1, "is_more_than": false},
+                  {"id": 6, "type_of_node": 5, "actor_name": "Wife", "relationship_value": -1.5},
+                  {"id": 7, "type_of_node": 6, "stars_count": 3},
+                  {"id": 8, "type_of_node": 7, "list_number": 2},
+                  {"id": 9, "type_of_node": 8, "call_name": "call_zav"},
+                  {"id": 10, "type_of_node": 9},
+                  {"id": 11, "type_of_node": 10, "delay_value": 1.5},
+                  {"id": 12, "type_of_node": 11, "time_delay_value": 30},
+                  {"id": 13, "type_of_node": 12, "actor_name": "", "tab_name": 5},
+                  {"id": 14, "type_of_node": 13, "call_number": 555},
+                  {"id": 15, "type_of_node": 0, "actor_name": "Player", "text": "Yes", "is_locked_by_reputation": null,
+                   "reputation_locker_actor_name": "Wife", "reputation_locker_value": 1})",
+               R"({"begin_node_id": 1, "end_node_id": 2})");
+  ASSERT_THAT(refusal(), ElementsAre());
+  const PlotTab& tab = plot_database().tabs.at(0);
+  ASSERT_EQ(tab.nodes().size(), 15U);
+  EXPECT_EQ(tab.find(1)->text, "");
+  EXPECT_EQ(tab.find(1)->relationships_action, 0);
+  EXPECT_TRUE(tab.find(3)->is_true);
+  EXPECT_EQ(tab.find(6)->relationship_value, -1.5);
+  EXPECT_EQ(tab.find(13)->tab_name, "T_Nowhere");
+  EXPECT_EQ(tab.find(14)->call_number, "555");
+  EXPECT_TRUE(tab.find(15)->reputation_lock);
+  EXPECT_EQ(tab.find(1)->next_node(), tab.find(2));
 }
 
 }  // namespace

@@ -21,6 +21,9 @@ void check_story(NamedAssets& assets, Faults& faults) {
     check_story_paths(story, faults);
     check_story_messages(story, assets, faults);
     check_story_texts(story, faults);
+  } catch (const story::PlotFaults& error) {
+    // The graphs are checked once the story loads, as the game needs it to.
+    for (const story::PlotFault& fault : error.faults()) faults.add_line(fault.line());
   } catch (const runtime::Error& error) {
     faults.add_line(error.what());
   }
