@@ -24,7 +24,6 @@
 #include "shell/credits.h"
 #include "shell/menu.h"
 #include "shell/pop_up.h"
-#include "shell/save_notices.h"
 #include "shell/slide.h"
 #include "shell/strips.h"
 #include "shell/swipe_back.h"
@@ -36,8 +35,6 @@ namespace app {
 using namespace runtime;
 
 void create_early_controllers() {
-  // From the first frame, so that what the start could not read is told over the intro.
-  create<shell::o_ui_save_notices>(shell::o_ui_save_notices::kDepth);
   create<shell::o_transition_controller_swipe>(shell::o_transition_controller_swipe::kDepth);
   create<shell::o_transition_controller_universal>(shell::o_transition_controller_universal::kDepth);
   create<services::o_cloud_save_controller>(services::o_cloud_save_controller::kDepth);

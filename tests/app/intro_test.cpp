@@ -132,7 +132,9 @@ long drawn_place(const std::vector<DrawnText>& texts, std::string_view part) {
 TEST_F(Intro, ADamagedMainSaveIsToldOverTheDisclaimerWhichWaitsForTheNotice) {
   constexpr Vec2 kAboveTheNotice{320, 150};
   write_save(core::kMainSaveFile, R"({"plot":)");
-  launch();
+  relaunch(boot_game);
+  // Even a press in the very first frame finds the notice already up.
+  game->tap(kAboveTheNotice);
   game->wait(40);
   const std::vector<DrawnText> texts = game->texts();
   EXPECT_GE(drawn_place(texts, "Attention!"), 0);
