@@ -14,6 +14,7 @@
 #include "localisation/language.h"
 #include "platform/device.h"
 #include "runtime/world.h"
+#include "shell/save_notices.h"
 #include "story/plot_database.h"
 #include "tools/level_editor/level_editor.h"
 
@@ -57,6 +58,9 @@ void boot_game() {
   core::adaptive_view_init();
   connect_floors();
   apply_settings();
+  // Steps before the intro, so that the notice of a file the start could not read is up before the intro takes a
+  // press, and so shows over the disclaimer.
+  create<shell::o_ui_save_notices>(shell::o_ui_save_notices::kDepth);
   create<o_intro_controller>(o_intro_controller::kDepth);
   create_early_controllers();
 }

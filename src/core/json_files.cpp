@@ -2,10 +2,12 @@
 
 #include <fmt/core.h>
 
+#include <filesystem>
 #include <map>
 
 #include "core/debug.h"
 #include "core/json_minify.h"
+#include "core/save_notices.h"
 #include "platform/files.h"
 #include "runtime/data_folders.h"
 #include "runtime/diagnostics.h"
@@ -46,6 +48,8 @@ void set_aside(std::string_view file) {
   const std::string bad_name = free_bad_name(file);
   if (!platform::files().rename(file, bad_name)) return;
   report_problem(fmt::format("{} is damaged; it was set aside as {}", platform::files().path_of(file), bad_name));
+  note_file_lost(
+      {std::string(file), bad_name, std::filesystem::absolute(platform::files().path_of(file)).parent_path().string()});
 }
 
 std::optional<Json> load_object(std::string_view file) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <utility>
 
 #include "runtime/alarm.h"
 #include "runtime/tween.h"
@@ -22,6 +23,8 @@ class o_ui_pop_up_window : public runtime::Object, public Modal {
 
   State state() const { return state_; }
   const PopUp& content() const { return content_; }
+  // For a window that tells of more as it comes; the box follows in the next frame.
+  void set_body(PopUpBody body) { content_.body = std::move(body); }
   bool is_running_choice() const { return is_running_choice_; }
   bool has_pressed_button() const { return state_ == State::shown && button_pressed_ind_.has_value(); }
 

@@ -4,12 +4,14 @@
 
 #include "app/boot.h"
 #include "core/debug.h"
+#include "core/save_notices.h"
 #include "core/time_controller.h"
 #include "core/value_files.h"
 #include "localisation/language.h"
 #include "puzzle/panels/sprite_settings.h"
 #include "runtime/view.h"
 #include "shell/credits.h"
+#include "shell/pop_up.h"
 #include "support/test_game.h"
 
 namespace app {
@@ -118,6 +120,56 @@ TEST_F(Intro, TheClockOverlayNeedsDebugModeAndItsKey) {
   game->wait();
   EXPECT_TRUE(game->has_text("correct time:     2026-03-14 12:00:00"));
   EXPECT_TRUE(game->has_text("live timer:       NOT"));
+}
+
+// Where in the drawing order the first text that holds the part stands; -1 when none does.
+long drawn_place(const std::vector<DrawnText>& texts, std::string_view part) {
+  const auto found =
+      std::ranges::find_if(texts, [&](const DrawnText& text) { return text.text.find(part) != std::string::npos; });
+  return found == texts.end() ? -1 : found - texts.begin();
+}
+
+TEST_F(Intro, ADamagedMainSaveIsToldOverTheDisclaimerWhichWaitsForTheNotice) {
+  constexpr Vec2 kAboveTheNotice{320, 150};
+  write_save(core::kMainSaveFile, R"({"plot":)");
+  relaunch(boot_game);
+  // Even a press in the very first frame finds the notice already up.
+  game->tap(kAboveTheNotice);
+  game->wait(40);
+  const std::vector<DrawnText> texts = game->texts();
+  EXPECT_GE(drawn_place(texts, "Attention!"), 0);
+  EXPECT_GT(drawn_place(texts, "The story's progress and the stars won"), drawn_place(texts, "Attention!"));
+  EXPECT_GT(drawn_place(texts, "A copy is kept as chat.quendrel_save.bad"), 0);
+  EXPECT_GT(drawn_place(texts, "Folder: " + save_folder.path()), 0);
+
+  game->tap(kAboveTheNotice);
+  game->wait(90);
+  ASSERT_TRUE(game->tap_text("OK"));
+  game->wait(90);
+  EXPECT_FALSE(exists<shell::o_ui_pop_up_window>());
+  EXPECT_TRUE(game->has_text("Attention!"));
+  game->tap(kAnywhere);
+  EXPECT_TRUE(game->wait_until(is_game_running, 7 * 60));
+
+  write_save(core::kMainSaveFile, "[]");
+  launch();
+  EXPECT_TRUE(game->wait_text("A copy is kept as chat.quendrel_save.bad.2", 40));
+}
+
+TEST_F(Intro, ANoticeWaitsForTheVideoAndItsButtonDoesNotOpenTheGame) {
+  launch_phone_up_to_the_caption();
+  ASSERT_TRUE(game->wait_until(video_is_playing));
+  core::note_write_failed(core::WriteTrouble::no_room);
+  game->wait(60);
+  EXPECT_FALSE(exists<shell::o_ui_pop_up_window>());
+  ASSERT_TRUE(game->wait_until([] { return !video_is_playing(); }));
+  ASSERT_TRUE(game->wait_text("no room left on the device", 60));
+  game->wait(30);
+  ASSERT_TRUE(game->tap_text("OK"));
+  game->wait(15 * 60);
+  EXPECT_FALSE(is_game_running());
+  game->tap(kAnywhere);
+  EXPECT_TRUE(game->wait_until(is_game_running, 60));
 }
 
 std::vector<Vec2> positions(const JustifiedText& text) {

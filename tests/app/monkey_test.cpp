@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "app/boot.h"
+#include "core/save_notices.h"
 #include "core/wallet.h"
 #include "platform/files.h"
 #include "runtime/diagnostics.h"
@@ -31,6 +32,24 @@ TEST(Monkey, PlaysTheGameOnEachDeviceAndKillsItOften) {
     EXPECT_THAT(monkey_run({.frames = 3000, .frames_between_kills = 400}, app::boot_game, {.system = system}),
                 testing::ContainsRegex("^monkey: 3[0-9]{3} frames"));
   }
+}
+
+// A disk that fills up and is cleared again, every few seconds of play.
+class o_flaky_disk : public runtime::Object {
+  void on_step() override {
+    constexpr int kPeriod = 300;
+    if (++steps_ % kPeriod == 0) core::note_write_worked();
+    if (steps_ % kPeriod == 1) core::note_write_failed(core::WriteTrouble::no_room);
+  }
+  int steps_ = 0;
+};
+
+TEST(Monkey, ClosesTheNoticeThatSavingFailed) {
+  const std::string deeds = monkey_run({.frames = 3000, .frames_between_kills = 0, .prints_deeds = true}, [] {
+    app::boot_game();
+    runtime::create<o_flaky_disk>(0);
+  });
+  EXPECT_THAT(deeds, HasSubstr("closes the notice: Progress not saved"));
 }
 
 // A game that breaks after a while of play.

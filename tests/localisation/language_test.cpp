@@ -87,7 +87,7 @@ std::set<std::string> conventions(const std::string& text, const InterfaceTable&
 
 TEST_F(Language, EveryInterfaceTableHasTheKeysAndConventionsOfTheEnglishOne) {
   const InterfaceTable english = language_interface_locale("en");
-  ASSERT_EQ(english.size(), 353U);
+  ASSERT_EQ(english.size(), 371U);
   for (const std::string_view code : language_codes) {
     const auto [table, problems] = parse_interface_table(data_folders().read(interface_table_file(code)).value());
     EXPECT_EQ(problems, std::vector<std::string>()) << code;

@@ -13,6 +13,8 @@
 #include "runtime/input.h"
 #include "runtime/sprite.h"
 #include "runtime/view.h"
+#include "runtime/world.h"
+#include "shell/pop_up.h"
 
 namespace app {
 
@@ -51,6 +53,9 @@ constexpr double kSlideSeconds = 1.2;
 // How dark the game is when the slide begins to uncover it.
 constexpr double kShadeAlpha = 0.7;
 
+// A press meant for a pop-up over the intro, such as the notice of a damaged save, does not move the intro on.
+bool is_pressed_for_intro() { return pointer().is_pressed && !exists<shell::o_ui_pop_up_window>(); }
+
 }  // namespace
 
 void o_intro_controller::on_create() {
@@ -76,7 +81,7 @@ void o_intro_controller::show_disclaimer() {
 }
 
 void o_intro_controller::step_disclaimer() {
-  if (pointer().is_pressed && !disclaimer_fade_) {
+  if (is_pressed_for_intro() && !disclaimer_fade_) {
     disclaimer_fade_ = tween(*this, fade_, 0, kDisclaimerFadeSeconds, {.ease = Ease::quad_out});
     request_notification_permission();
   }
@@ -136,7 +141,7 @@ void o_intro_controller::show_logo() {
 
 void o_intro_controller::step_towards_exit() {
   camera() = {Vec2{}, view_size() * zoom_};
-  if (pointer().is_pressed) is_try_exit_ = true;
+  if (is_pressed_for_intro()) is_try_exit_ = true;
   if (!is_exit_allow_ || !is_try_exit_ || is_exit_process_) return;
 
   is_exit_process_ = true;

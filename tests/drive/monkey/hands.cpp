@@ -2,6 +2,7 @@
 
 #include <fmt/core.h>
 
+#include <algorithm>
 #include <cmath>
 
 #include "localisation/interface_text.h"
@@ -9,6 +10,8 @@
 #include "platform/platform.h"
 #include "runtime/engine.h"
 #include "runtime/input.h"
+#include "runtime/world.h"
+#include "shell/pop_up.h"
 
 namespace drive {
 namespace {
@@ -89,6 +92,7 @@ const std::array<Hands::Deed, 16> Hands::kDeeds{{
 
 std::string Hands::act() {
   end_outages();
+  if (std::optional<std::string> deed = close_save_notice()) return *deed;
   int total = 0;
   for (const Deed& deed : kDeeds) total += deed.weight;
   int pick = number(0, total - 1);
@@ -113,6 +117,24 @@ void Hands::end_outages() {
   is_network_off_ = is_server_off_ = false;
   game_.set_network(true);
   game_.set_server(true);
+}
+
+// A player reads that saving has stopped or that saved data was damaged, and taps the notice away.
+std::optional<std::string> Hands::close_save_notice() {
+  const std::string trouble = localisation::language_interface_get_string("%save_trouble_pop_up_caption%");
+  const std::string losses = localisation::language_interface_get_string("%lost_files_pop_up_caption%");
+  for (const shell::o_ui_pop_up_window* window : runtime::all<shell::o_ui_pop_up_window>()) {
+    const shell::PopUp& notice = window->content();
+    if (window->state() != shell::o_ui_pop_up_window::State::shown || notice.choices.empty()) continue;
+    if (notice.header != trouble && notice.header != losses) continue;
+    const auto texts = game_.texts();
+    const auto button =
+        std::ranges::find(texts.rbegin(), texts.rend(), notice.choices.front().text, &runtime::DrawnText::text);
+    if (button == texts.rend()) return std::nullopt;
+    game_.tap(button->box.centre());
+    return "closes the notice: " + notice.header;
+  }
+  return std::nullopt;
 }
 
 // Starting the story over undoes the save that the run began on, so it is a rare choice.

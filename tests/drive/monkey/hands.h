@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <optional>
 #include <random>
 #include <string>
 
@@ -34,6 +35,7 @@ class Hands {
     return choices[static_cast<std::size_t>(number(0, static_cast<int>(Count) - 1))];
   }
   void end_outages();
+  std::optional<std::string> close_save_notice();
   bool passes_over(const std::string& text);
 
   std::string tap_text();

@@ -80,6 +80,11 @@ void StoryBot::relaunched(support::Session& game, long frames_of_last_launch) {
 // Whatever lies over the phone's screens comes first.
 bool StoryBot::handle_overlay() {
   if (exists<app::o_intro_controller>()) {
+    // A notice over the intro, such as that of a damaged save, is read and closed first.
+    if (shown_pop_up()) {
+      answer_pop_up();
+      return true;
+    }
     if (game_->frames_run() % kIntroTapPeriod == 0) tap({core::view_w() / 2, core::view_h() / 2});
     return false;
   }
@@ -214,8 +219,11 @@ void StoryBot::fail_stuck() const {
                             : std::string("no menu");
   if (const auto* chat = find<messenger::o_chat_message_list>()) screen += ", chat " + chat->current_tab_name();
   const economy::LevelProgress& progress = economy::level_progress();
-  screen += fmt::format(", network {} with the stars {}", progress.newest_group() + 1,
-                        fmt::join(progress.map_of_progress.at(progress.newest_group()), " "));
+  // Before the running game has read the level progress, during the intro, there is no group yet.
+  if (progress.newest_group() >= 0) {
+    screen += fmt::format(", network {} with the stars {}", progress.newest_group() + 1,
+                          fmt::join(progress.map_of_progress.at(progress.newest_group()), " "));
+  }
   for (const auto& [tab, footer] : footers_) {
     if (footer.cue != Cue::none) screen += fmt::format(", chat {} says \"{}\"", tab, footer.text);
   }
