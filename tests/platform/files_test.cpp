@@ -20,7 +20,7 @@ TEST_F(FilesTest, AFailureAtAnyStepLeavesTheOldFileWholeAndIsReported) {
   // Create, three writes, sync, close, rename.
   for (int step = 0; step < 7; ++step) {
     disk.steps_until_failure = step;
-    EXPECT_FALSE(saves.write("player", "new text")) << step;
+    EXPECT_EQ(saves.write("player", "new text").error, ENOSPC) << step;
     EXPECT_EQ(read_save("player"), "old") << step;
     EXPECT_FALSE(saves.exists("player.tmp")) << step;
   }
@@ -40,10 +40,10 @@ TEST_F(FilesTest, AFullDiskLeavesTheOldFileWhole) {
   rlimit cramped = before;
   cramped.rlim_cur = kRoom;
   ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &cramped), 0);
-  const bool is_written = files().write("player", "a text longer than the room");
+  const WriteResult written = files().write("player", "a text longer than the room");
   setrlimit(RLIMIT_FSIZE, &before);
   std::signal(SIGXFSZ, old_handler);
-  EXPECT_FALSE(is_written);
+  EXPECT_EQ(written.error, EFBIG);
   EXPECT_EQ(read_save("player"), "old");
   EXPECT_FALSE(files().exists("player.tmp"));
   EXPECT_TRUE(game->has_output("player: could not save: File too large"));
