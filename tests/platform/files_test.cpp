@@ -5,6 +5,8 @@
 #include <csignal>
 #include <filesystem>
 
+#include "platform/platform.h"
+#include "runtime/json.h"
 #include "support/failing_disk.h"
 #include "support/test_game.h"
 
@@ -56,6 +58,17 @@ TEST_F(FilesTest, MakesFoldersAppendsAndRemoves) {
   EXPECT_FALSE(files().remove("device"));
   EXPECT_TRUE(files().remove("device/log"));
   EXPECT_TRUE(files().remove("device/log"));
+}
+
+TEST_F(FilesTest, ASecondDamagedDeviceFileKeepsTheFirstCopy) {
+  for (const char* damaged : {"[1]", "{\"queue\"", "x"}) {
+    write_save("device/pushes.json", damaged);
+    EXPECT_EQ(current().phone.load("device/pushes.json"), runtime::Json::object());
+  }
+  EXPECT_EQ(read_save("device/pushes.json.bad"), "[1]");
+  EXPECT_EQ(read_save("device/pushes.json.bad.2"), "{\"queue\"");
+  EXPECT_EQ(read_save("device/pushes.json.bad.3"), "x");
+  EXPECT_TRUE(game->has_output("set aside as device/pushes.json.bad.3"));
 }
 
 }  // namespace
