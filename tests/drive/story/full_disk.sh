@@ -6,18 +6,23 @@
 driver=$1
 frames_full=$2
 shift 2
+out=$(mktemp)
 log=$(mktemp)
-trap 'rm -f "$log"' EXIT
+trap 'rm -f "$out" "$log"' EXIT
 
+# The frames to the credits; nothing, with the driver's last words, when it failed.
 credits_frames() {
-  "$driver" "$@" 2>"$log" | sed -n 's/^credits reached after \([0-9]*\) frames$/\1/p'
+  if ! "$driver" "$@" >"$out" 2>"$log"; then
+    tail -n 20 "$log" >&2
+    return
+  fi
+  sed -n 's/^credits reached after \([0-9]*\) frames$/\1/p' "$out"
 }
 
 good=$(credits_frames "$@")
 full=$(credits_frames "$@" --full-disk-every "$frames_full")
 if [ -z "$good" ] || [ -z "$full" ]; then
-  echo "no credits: ${good:-none} frames on a good disk, ${full:-none} on a full one"
-  tail -n 20 "$log"
+  echo "failed: ${good:-no} credits on a good disk, ${full:-no} credits with the disk full every $frames_full frames"
   exit 1
 fi
 echo "credits after $good frames on a good disk, after $full with the disk full every $frames_full frames"
