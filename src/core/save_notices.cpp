@@ -2,7 +2,7 @@
 
 #include <utility>
 
-#include "runtime/world.h"
+#include "runtime/engine.h"
 
 namespace core {
 namespace {
@@ -13,7 +13,8 @@ struct SaveNotices {
   std::vector<LostFile> untold_losses;
 };
 
-SaveNotices& notices() { return runtime::state<SaveNotices>(); }
+// Beside the value files' memory, so that a notice made just before a restart is still told after it.
+SaveNotices& notices() { return runtime::lasting_state<SaveNotices>(); }
 
 }  // namespace
 

@@ -2,9 +2,12 @@
 
 #include <fmt/core.h>
 
+#include <algorithm>
+
 #include "core/debug.h"
 #include "core/json_files.h"
 #include "core/json_minify.h"
+#include "core/value_store.h"
 #include "platform/files.h"
 #include "runtime/diagnostics.h"
 #include "runtime/json.h"
@@ -14,6 +17,8 @@ namespace core {
 using namespace runtime;
 
 namespace {
+
+bool is_value_file(std::string_view file) { return std::ranges::find(kValueFiles, file) != kValueFiles.end(); }
 
 // The last day of the year 9999.
 constexpr double kLastDay = 2'958'465;
@@ -72,7 +77,7 @@ void log_default(std::string_view file, KeyPath path, const Json& default_value)
     if (level->is_null()) break;
   }
   std::string missing = path.size() > 1 ? fmt::format("Ключ {}", missing_key) : "Ключ";
-  if (!platform::files().exists(file)) missing = "Файл";
+  if (!kept_object(file)) missing = "Файл";
   log(key_path_text(path), missing + " не существует! Возвращаю дефолтное значение", json_text(default_value));
 }
 
@@ -127,12 +132,29 @@ INSTANTIATE_ACCESSORS(std::vector<int>);
 INSTANTIATE_ACCESSORS(std::vector<bool>);
 
 std::string file_text_read(std::string_view file) {
+  if (is_value_file(file)) {
+    const Json* object = kept_object(file);
+    return object ? json_minifying(json_text(*object)) : "";
+  }
   const std::optional<std::string> text = platform::files().read(file);
   if (!text) log("file not exists", file);
   return text.value_or("");
 }
 
-bool file_text_write(std::string_view file, std::string_view text) { return platform::files().write(file, text); }
+bool file_text_write(std::string_view file, std::string_view text) {
+  if (!is_value_file(file)) return static_cast<bool>(platform::files().write(file, text));
+  std::optional<Json> object = json_parse_joining_lines(std::string(text));
+  if (!object || !object->is_object()) {
+    report_problem(fmt::format("{} was not replaced: the new text is no JSON object", file));
+    return false;
+  }
+  return keep_replace(file, std::move(*object));
+}
+
+void file_delete(std::string_view file) {
+  if (is_value_file(file)) return keep_delete(file);
+  platform::files().remove(file);
+}
 
 void game_save_track_by_tab_name(std::string_view tab_name, double track) {
   file_edit(kMainSaveFile, [&](Json& save) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <concepts>
 #include <initializer_list>
 #include <optional>
@@ -9,7 +10,8 @@
 
 #include "runtime/datetime.h"
 
-// All that the game remembers: small files of one JSON object each, read and rewritten whole on every access.
+// All that the game remembers: small files of one JSON object each. The game holds each in memory once read, and
+// every change writes the whole file; a failed write is tried again until it goes through ("core/value_store.h").
 // A missing file or key, or a value of another type, reads as the default. Records and lists of mixed values go
 // through "core/json_files.h".
 namespace core {
@@ -22,6 +24,8 @@ inline constexpr std::string_view kSpecialFile = "special";
 inline constexpr std::string_view kNotificationFile = "notification";
 inline constexpr std::string_view kTutorialFile = "tutorial";
 inline constexpr std::string_view kLevelsNewLabelFile = "levels_new_label";
+inline constexpr std::array kValueFiles{kSettingsFile, kPlayerFile,       kMainSaveFile, kStatisticFile,
+                                        kSpecialFile,  kNotificationFile, kTutorialFile, kLevelsNewLabelFile};
 // Plain text, not a value file.
 inline constexpr std::string_view kRelationshipLogFile = "debug_relationship";
 
@@ -85,13 +89,16 @@ T save_set_nested_value(KeyPath path, T value) {
 // For developer tools: from now on every value file starts empty and never reaches the disk.
 void keep_value_files_in_memory();
 
-// A damaged file is set aside as "<name>.bad" and so does not count.
+// A damaged file is set aside as "<name>.bad" (then ".bad.2", ...) and so does not count.
 bool value_file_exists(std::string_view file);
 
-// The text as stored; "" when the file is missing.
+// The text as stored, of a value file as the game holds it; "" when the file is missing.
 std::string file_text_read(std::string_view file);
-// False, with a report, when the write failed and left the old file.
+// False, with a report, when the text is not on disk (yet). The text of a value file must be a JSON object, which the
+// game then holds in place of the file's.
 bool file_text_write(std::string_view file, std::string_view text);
+// Of a value file or a plain one; a value file is gone from what the game holds at once.
+void file_delete(std::string_view file);
 
 // Sets the position of the tab's record in the chat save, which must exist.
 void game_save_track_by_tab_name(std::string_view tab_name, double track);

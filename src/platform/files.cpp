@@ -61,31 +61,43 @@ bool Files::exists(std::string_view name) const { return ::access(path_of(name).
 
 std::optional<std::string> Files::read(std::string_view name) const { return runtime::read_file(path_of(name)); }
 
-bool Files::write(std::string_view name, std::string_view bytes) {
+WriteResult Files::write(std::string_view name, std::string_view bytes) {
   const std::string path = path_of(name);
   const std::string temporary = path + ".tmp";
   std::error_code ignored;  // A folder that cannot be made shows in the next step.
   fs::create_directories(fs::path(path).parent_path(), ignored);
-  if (write_new_file(disk_, temporary, bytes) && disk_.rename(temporary, path)) return true;
-  const int error = errno;
+  if (write_new_file(disk_, temporary, bytes) && disk_.rename(temporary, path)) return {};
+  const int error = errno == 0 ? EIO : errno;
   ::unlink(temporary.c_str());
-  return fail("save", path, error);
+  fail("save", path, error);
+  return {error};
 }
 
 bool Files::append(std::string_view name, std::string_view bytes) {
   const auto old_bytes = read(name);
   if (!old_bytes && exists(name)) return fail("read", path_of(name), EIO);
-  return write(name, old_bytes.value_or("").append(bytes));
+  return static_cast<bool>(write(name, old_bytes.value_or("").append(bytes)));
 }
 
-bool Files::remove(std::string_view name) {
+WriteResult Files::remove(std::string_view name) {
   const std::string path = path_of(name);
-  return ::unlink(path.c_str()) == 0 || errno == ENOENT || fail("delete", path, errno);
+  if (::unlink(path.c_str()) == 0 || errno == ENOENT) return {};
+  const int error = errno;
+  fail("delete", path, error);
+  return {error};
 }
 
 bool Files::rename(std::string_view from, std::string_view to) {
   const std::string path = path_of(from);
   return disk_.rename(path, path_of(to)) || fail("rename", path, errno);
+}
+
+std::optional<std::string> Files::set_aside(std::string_view name) {
+  constexpr int kMostKept = 99;
+  std::string aside = fmt::format("{}.bad", name);
+  for (int copy = 2; copy <= kMostKept && exists(aside); ++copy) aside = fmt::format("{}.bad.{}", name, copy);
+  if (!rename(name, aside)) return std::nullopt;
+  return aside;
 }
 
 }  // namespace platform

@@ -20,23 +20,34 @@ class Disk {
   virtual bool rename(const std::string& from, const std::string& to);
 };
 
+// How a write or a removal ended: 0, or the errno of the step that failed.
+struct WriteResult {
+  int error = 0;
+  explicit operator bool() const { return error == 0; }
+};
+
 // Files that the game may change. Names are relative to the save folder; an absolute path stands as it is.
 // The read-only content is in runtime::data_folders().
 class Files {
  public:
   Files(std::string save_folder, Disk& disk) : save_folder_(std::move(save_folder)), disk_(disk) {}
 
+  const std::string& folder() const { return save_folder_; }
   std::string path_of(std::string_view name) const;
   bool exists(std::string_view name) const;
   std::optional<std::string> read(std::string_view name) const;
 
   // The one way in which anything is written: a temporary file, flushed to the disk, then renamed. Missing
   // folders are made. A failure is reported and leaves the old file whole.
-  bool write(std::string_view name, std::string_view bytes);
+  WriteResult write(std::string_view name, std::string_view bytes);
   bool append(std::string_view name, std::string_view bytes);
-  // True when the file is gone afterwards. Failures of these two are reported too.
-  bool remove(std::string_view name);
+  // True when the file is gone afterwards. Failures of these three are reported too.
+  WriteResult remove(std::string_view name);
   bool rename(std::string_view from, std::string_view to);
+  // Keeps a damaged file for whoever can mend it, under the first free name of "<name>.bad", "<name>.bad.2", ...:
+  // the first damage usually cuts off the most, so a later one never takes its place. The name it now has, or
+  // nothing when it could not be moved.
+  std::optional<std::string> set_aside(std::string_view name);
 
  private:
   std::string save_folder_;

@@ -46,6 +46,8 @@ void Engine::run_frame() {
   world_->run_steps();
   draw();
   world_->end_frame();
+  // NOLINTNEXTLINE(modernize-loop-convert): by index, since a task may add another.
+  for (std::size_t task = 0; task < frame_tasks_.size(); ++task) frame_tasks_[task]();
   if (std::exchange(wants_restart_, false) && !has_quit_) new_world();
 }
 

@@ -2,6 +2,8 @@
 
 #include <functional>
 #include <memory>
+#include <typeindex>
+#include <unordered_map>
 #include <vector>
 
 #include "runtime/clipboard.h"
@@ -41,6 +43,17 @@ class Engine {
   bool has_quit() const { return has_quit_; }
 
   void add_overlay(Overlay& overlay) { overlays_.push_back(&overlay); }
+  // Runs at the end of every frame, in whichever world is current then, for as long as the engine lives.
+  void add_frame_task(std::function<void()> task) { frame_tasks_.push_back(std::move(task)); }
+
+  // Module state that must outlast a restart, such as what is still to be saved: one default-constructed T for
+  // each engine, made on first use.
+  template <class T>
+  T& lasting_state() {
+    std::shared_ptr<void>& slot = lasting_states_[std::type_index(typeid(T))];
+    if (!slot) slot = std::make_shared<T>();
+    return *static_cast<T*>(slot.get());
+  }
   // What the game may see of this frame's input.
   InputFrame& game_input() { return game_input_; }
   const DrawList& last_frame() const { return frame_; }
@@ -73,6 +86,8 @@ class Engine {
   DrawList frame_;
   InputFrame game_input_;
   std::vector<Overlay*> overlays_;
+  std::vector<std::function<void()>> frame_tasks_;
+  std::unordered_map<std::type_index, std::shared_ptr<void>> lasting_states_;
   bool is_touch_swallowed_ = false;
   bool wants_restart_ = false;
   bool has_quit_ = false;
@@ -83,5 +98,10 @@ class Engine {
 };
 
 inline Engine& engine() { return World::current().engine(); }
+
+template <class T>
+T& lasting_state() {
+  return engine().lasting_state<T>();
+}
 
 }  // namespace runtime

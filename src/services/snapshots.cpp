@@ -5,7 +5,6 @@
 #include <cmath>
 
 #include "core/value_files.h"
-#include "platform/files.h"
 #include "runtime/diagnostics.h"
 #include "runtime/digest.h"
 #include "runtime/json.h"
@@ -65,7 +64,7 @@ bool cloudsave_decode_snapshot(std::string_view snapshot) {
   }
   for (const std::string_view file : kSnapshotFiles) {
     if (const std::string text = json_string(json_member(contents, file)).value_or(""); text.empty()) {
-      platform::files().remove(file);
+      core::file_delete(file);
     } else {
       core::file_text_write(file, text);
     }

@@ -13,7 +13,6 @@
 #include "platform/build_info.h"
 #include "platform/config.h"
 #include "platform/device.h"
-#include "platform/files.h"
 #include "runtime/world.h"
 #include "shell/pop_up.h"
 #include "shell/ports.h"
@@ -47,7 +46,7 @@ void start_over() {
   for (const std::string_view file :
        {core::kMainSaveFile, core::kRelationshipLogFile, core::kTutorialFile, core::kSettingsFile, core::kStatisticFile,
         core::kSpecialFile, core::kNotificationFile, core::kLevelsNewLabelFile}) {
-    platform::files().remove(file);
+    core::file_delete(file);
   }
   if (has_paid) core::file_set_value(core::kStatisticFile, "in_app_is_paying_player", true);
   reset_wallet(has_played, has_paid);

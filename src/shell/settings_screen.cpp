@@ -18,7 +18,6 @@
 #include "localisation/language.h"
 #include "platform/config.h"
 #include "platform/device.h"
-#include "platform/files.h"
 #include "runtime/draw.h"
 #include "runtime/input.h"
 #include "runtime/text.h"
@@ -115,7 +114,7 @@ void o_menu_settings::create_debug_buttons() {
     y += button.size().y + kDebugButtonGap;
   };
   add("Disable Debug", [] { core::debug_set_debug_mode(false); });
-  add("Tutorial reset", [] { platform::files().remove(core::kTutorialFile); });
+  add("Tutorial reset", [] { core::file_delete(core::kTutorialFile); });
   add("Booster reset", reset_boosters);
   add("ADS timers reset", reset_ad_timers);
   y += 2 * kDebugButtonGap;

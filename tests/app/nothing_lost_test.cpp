@@ -1,12 +1,29 @@
 #include <gmock/gmock.h>
 
+#include <functional>
 #include <random>
 #include <sstream>
 
 #include "app/boot.h"
+#include "core/display.h"
+#include "core/json_files.h"
+#include "core/wallet.h"
 #include "drive/monkey/hands.h"
 #include "drive/monkey/monkey.h"
 #include "drive/monkey/watch.h"
+#include "economy/map/page.h"
+#include "fixture_story.h"
+#include "messenger/rooms/chat_save.h"
+#include "platform/files.h"
+#include "puzzle/flow/level_core.h"
+#include "puzzle/level/level_file.h"
+#include "puzzle/tutorial/progress.h"
+#include "runtime/json.h"
+#include "runtime/world.h"
+#include "shell/menu.h"
+#include "shell/ports.h"
+#include "shell/settings.h"
+#include "story/ports.h"
 #include "support/failing_disk.h"
 #include "support/temp_folder.h"
 
@@ -66,6 +83,166 @@ TEST(NothingLost, AKillAfterAnyFrameLosesNoCoinOrStar) {
              out, app::boot_game);
   EXPECT_THAT(out.str(), testing::ContainsRegex(" [1-9][0-9]{2} restarts"));
 }
+
+class FullDiskMoment;
+
+// A moment of play at which the disk is full: what leads to it, the moment itself, and what the game must hold
+// from then on, as the next reader of the value files finds it.
+struct Moment {
+  std::string name;
+  std::function<void(FullDiskMoment&)> lead_up;
+  std::function<void(FullDiskMoment&)> moment;
+  std::function<std::string()> held;
+  std::string expected;
+};
+
+void PrintTo(const Moment& moment, std::ostream* out) { *out << moment.name; }
+
+class FullDiskMoment : public app::FixtureStory, public testing::WithParamInterface<Moment> {
+ public:
+  using FixtureStory::game;
+  // Longer than the store waits before it tries a failed write again.
+  static constexpr int kFramesToCatchUp = 11 * 60;
+  static constexpr std::string_view kTab = "T_Michael";
+  // With the extra turns that a loss offers.
+  static constexpr int kCoins = 50;
+
+  FullDiskMoment() {
+    options.disk = &disk;
+    add_tab(kTab, {message(1, "Michael", "Hello"), message(2, "Michael", "How are you")}, chain(1, 2));
+    write_short_level("85.1");
+    launch();
+    core::player_coins_change(kCoins - core::wallet().player_coins);
+  }
+
+  // Two red dots that one move takes, which is all that the level asks.
+  void write_short_level(const std::string& name) const {
+    puzzle::Level level{.grid{1, 2}};
+    for (const int y : {0, 1}) {
+      level.grid[{0, y}].object = puzzle::dots_entry{.type = puzzle::dots_type::dot, .color = puzzle::dots_color::red};
+    }
+    level.conditions.max_turns = 1;
+    level.conditions.goals[puzzle::goal_key::red] = 2;
+    level.conditions.is_color_enabled[puzzle::dots_color::red] = true;
+    write_data(puzzle::level_file_name(name), puzzle::dots_level_save(level.grid, level.conditions, {}));
+  }
+
+  void choose(const std::string& text) {
+    ASSERT_TRUE(game->wait_text(text, 900)) << text;
+    game->wait(70);
+    ASSERT_TRUE(game->tap_text(text));
+    game->wait(70);
+  }
+
+  void open_level() {
+    story::ports().unlock_level_group(15);
+    game->tap(shell::menu_tab_icon_centre(shell::Menu::game));
+    for (const char* choice : {"OK", "HACK", "OK"}) choose(choice);
+    game->tap(economy::cell_centre(core::view_w() / 2, 0));
+    choose("Start");
+  }
+
+  void win_level() {
+    const auto& level = *runtime::find<puzzle::o_dots_core>();
+    ASSERT_TRUE(game->wait_until([&] { return level.is_player_control_available(); }));
+    game->wait(70);
+    game->drag(level.board.layout.centre_of({0, 0}), level.board.layout.centre_of({0, 1}));
+    for (const char* choice : {"OK", "Collect"}) choose(choice);
+    // The coins of the reward fly in first.
+    game->wait(kFramesToCatchUp);
+  }
+
+  // The first value file whose text on disk is not what the game holds; empty when there is none.
+  std::string file_unlike_the_game() const {
+    for (const std::string_view file : core::kValueFiles) {
+      const bool is_held = core::value_file_exists(file);
+      if (is_held != platform::files().exists(file)) return std::string(file);
+      if (is_held && runtime::json_parse(read_save(file)) != core::file_read_object(file)) return std::string(file);
+    }
+    return "";
+  }
+
+  support::FullDisk disk;
+};
+
+std::string chat_position() {
+  for (const messenger::ChatRecord& record : messenger::chat_records_load()) {
+    if (record.tab == FullDiskMoment::kTab) return fmt::format("{} {}", record.track.node, record.messages.size());
+  }
+  return "none";
+}
+
+std::string coins() { return std::to_string(core::player_get_value("player_coins", -1)); }
+
+std::string stars_and_coins() {
+  return runtime::json_text(core::file_get_json(core::kMainSaveFile, {"levels", "14"})) +
+         std::to_string(core::save_get_nested_value({"levels_lock", "stars_collected"}, -1)) + " " + coins();
+}
+
+std::string lessons() {
+  const puzzle::TutorialProgress progress;
+  return fmt::format("{} {}", progress.is_finished(puzzle::Lesson::chameleon),
+                     progress.is_finished(puzzle::Lesson::charge_bomb));
+}
+
+std::string restarted_story() {
+  return fmt::format("{} {} {}", coins(), core::player_get_value("player_lives", -1),
+                     core::value_file_exists(core::kMainSaveFile));
+}
+
+void nothing(FullDiskMoment& /*game*/) {}
+
+const Moment kMoments[] = {
+    {"BubbleLands",
+     [](FullDiskMoment& test) {
+       shell::ports().open_chat(std::string(FullDiskMoment::kTab));
+       ASSERT_TRUE(test.game->wait_text("Hello"));
+     },
+     [](FullDiskMoment& test) {
+       ASSERT_TRUE(test.game->wait_text("How are you"));
+       test.game->wait(60);
+     },
+     chat_position, "2 2"},
+    {"StarWon", [](FullDiskMoment& test) { test.open_level(); }, [](FullDiskMoment& test) { test.win_level(); },
+     stars_and_coins, "[1,0,0,0,0,0]1 51"},
+    {"CoinsPaid", nothing, [](FullDiskMoment& /*test*/) { core::player_coins_change(-9); }, coins, "41"},
+    {"LessonsAtTheLevelsEnd", nothing,
+     [](FullDiskMoment& /*test*/) {
+       puzzle::TutorialProgress progress;
+       progress.finish(puzzle::Lesson::chameleon);
+       progress.finish(puzzle::Lesson::charge_bomb);
+       progress.save();
+     },
+     lessons, "true true"},
+    {"StoryRestarts", nothing,
+     [](FullDiskMoment& test) {
+       core::player_coins_change(-45);
+       shell::settings_restart_game();
+       test.game->wait(5);
+     },
+     restarted_story, "30 5 false"},
+};
+
+// Writes fail from the moment on: the game goes on with what it holds, and once writes work the disk holds it too,
+// so that a relaunch finds it.
+TEST_P(FullDiskMoment, PlayGoesOnAsIfSavedAndTheDiskCatchesUpOnceWritesWork) {
+  GetParam().lead_up(*this);
+  disk.is_full = true;
+  GetParam().moment(*this);
+  game->wait(kFramesToCatchUp);
+  EXPECT_EQ(GetParam().held(), GetParam().expected);
+  EXPECT_NE(file_unlike_the_game(), "");
+
+  disk.is_full = false;
+  game->wait(kFramesToCatchUp);
+  EXPECT_EQ(file_unlike_the_game(), "");
+  relaunch(app::boot_game);
+  game->wait(60);
+  EXPECT_EQ(GetParam().held(), GetParam().expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(NothingLost, FullDiskMoment, testing::ValuesIn(kMoments),
+                         [](const auto& moment) { return moment.param.name; });
 
 }  // namespace
 }  // namespace drive

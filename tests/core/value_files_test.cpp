@@ -2,12 +2,17 @@
 
 #include <gmock/gmock.h>
 
+#include <cerrno>
+#include <filesystem>
 #include <limits>
 
 #include "core/game_phase.h"
+#include "core/save_notices.h"
 #include "core/wallet.h"
 #include "platform/files.h"
 #include "runtime/diagnostics.h"
+#include "runtime/world.h"
+#include "support/failing_disk.h"
 #include "support/test_game.h"
 
 namespace core {
@@ -88,6 +93,93 @@ TEST_F(ValueFiles, AFailedWriteLeavesTheOldFile) {
   EXPECT_EQ(wallet().player_coins, 17);
   EXPECT_EQ(read_save(kPlayerFile), R"({"player_coins":12})");
   game.reset();
+}
+
+TEST_F(ValueFiles, WhatTheDiskRefusedIsHeldAndWrittenWithTheNextChangeOrWithinTenSeconds) {
+  support::FullDisk disk;
+  options.disk = &disk;
+  relaunch();
+  disk.is_full = true;
+  file_set_value(kSpecialFile, "a", 1);
+  file_set_value(kTutorialFile, "b", 2);
+  EXPECT_EQ(file_get_value(kSpecialFile, "a", 0), 1);
+  EXPECT_FALSE(platform::files().exists(kSpecialFile));
+
+  // Any change writes every file that waits.
+  disk.is_full = false;
+  file_set_value(kSettingsFile, "c", 3);
+  EXPECT_EQ(read_save(kSpecialFile), R"({"a":1})");
+  EXPECT_EQ(read_save(kTutorialFile), R"({"b":2})");
+
+  // Without one, the next try comes 10 seconds after the last.
+  disk.is_full = true;
+  file_set_value(kSpecialFile, "a", 4);
+  disk.is_full = false;
+  game->wait(590);
+  EXPECT_EQ(read_save(kSpecialFile), R"({"a":1})");
+  game->wait(20);
+  EXPECT_EQ(read_save(kSpecialFile), R"({"a":4})");
+
+  // What waits outlives the world, and a deletion too waits for the disk.
+  disk.is_full = true;
+  file_set_value(kSpecialFile, "a", 5);
+  file_delete(kTutorialFile);
+  runtime::game_restart();
+  game->wait();
+  EXPECT_EQ(file_get_value(kSpecialFile, "a", 0), 5);
+  EXPECT_FALSE(value_file_exists(kTutorialFile));
+  EXPECT_FALSE(platform::files().exists(kTutorialFile));
+  disk.is_full = false;
+  game->wait(610);
+  EXPECT_EQ(read_save(kSpecialFile), R"({"a":5})");
+}
+
+TEST_F(ValueFiles, AFailedWriteIsNotedOnceWithItsReasonUntilWritesWorkAgain) {
+  struct RefusingDisk : platform::Disk {
+    int error = 0;
+    int create(const std::string& path) override {
+      errno = error;
+      return error == 0 ? Disk::create(path) : -1;
+    }
+  } disk;
+  options.disk = &disk;
+  relaunch();
+  const struct {
+    int error;
+    WriteTrouble trouble;
+  } cases[] = {{ENOSPC, WriteTrouble::no_room},     {EDQUOT, WriteTrouble::no_room},
+               {EROFS, WriteTrouble::not_writable}, {EACCES, WriteTrouble::not_writable},
+               {EPERM, WriteTrouble::not_writable}, {EIO, WriteTrouble::other}};
+  for (const auto& failure : cases) {
+    disk.error = failure.error;
+    player_set_value("player_coins", 1);
+    player_set_value("player_coins", 2);
+    EXPECT_EQ(take_write_notice(), failure.trouble) << failure.error;
+    EXPECT_EQ(take_write_notice(), std::nullopt) << failure.error;
+    disk.error = 0;
+    player_set_value("player_coins", 3);
+    EXPECT_EQ(take_write_notice(), std::nullopt) << failure.error;
+  }
+}
+
+TEST_F(ValueFiles, ADamagedFileAndAnUnreadableOneAreNotedAsLostAndNeitherIsWrittenOver) {
+  write_save(kMainSaveFile, "[1]");
+  std::filesystem::create_directory(platform::files().path_of(kSettingsFile));
+  relaunch();
+  EXPECT_FALSE(value_file_exists(kMainSaveFile));
+  settings_save_value("sound", 0);
+  EXPECT_EQ(settings_load_value("sound", 1), 0);
+  EXPECT_TRUE(std::filesystem::is_directory(platform::files().path_of(kSettingsFile)));
+  EXPECT_TRUE(game->has_output("settings cannot be read"));
+
+  const std::vector<LostFile> lost = take_lost_files();
+  ASSERT_EQ(lost.size(), 2);
+  EXPECT_EQ(lost[0].file, kMainSaveFile);
+  EXPECT_EQ(lost[0].kept_as, "chat.quendrel_save.bad");
+  EXPECT_EQ(lost[0].folder, save_folder.path());
+  EXPECT_EQ(lost[1].file, kSettingsFile);
+  EXPECT_EQ(lost[1].kept_as, "");
+  EXPECT_TRUE(take_lost_files().empty());
 }
 
 TEST_F(ValueFiles, ATrackGoesIntoTheFirstRecordOfItsTab) {

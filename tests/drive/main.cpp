@@ -68,6 +68,10 @@ void add_story(CLI::App& command_line, const Arguments& arguments) {
                                                                              {"random", drive::AnswerChoice::random}}));
   command->add_option("--kill-every", request->kill_every, "Kill the game after this many frames, and start it again")
       ->check(CLI::PositiveNumber);
+  command
+      ->add_option("--full-disk-every", request->full_disk_every,
+                   "Fill the disk for this many frames, then give it room for as many, and so on")
+      ->check(CLI::PositiveNumber);
   command->callback([&arguments, request] { drive::play_story(arguments.options, *request, std::cout); });
 }
 

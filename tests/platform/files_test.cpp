@@ -5,6 +5,8 @@
 #include <csignal>
 #include <filesystem>
 
+#include "platform/platform.h"
+#include "runtime/json.h"
 #include "support/failing_disk.h"
 #include "support/test_game.h"
 
@@ -20,7 +22,7 @@ TEST_F(FilesTest, AFailureAtAnyStepLeavesTheOldFileWholeAndIsReported) {
   // Create, three writes, sync, close, rename.
   for (int step = 0; step < 7; ++step) {
     disk.steps_until_failure = step;
-    EXPECT_FALSE(saves.write("player", "new text")) << step;
+    EXPECT_EQ(saves.write("player", "new text").error, ENOSPC) << step;
     EXPECT_EQ(read_save("player"), "old") << step;
     EXPECT_FALSE(saves.exists("player.tmp")) << step;
   }
@@ -40,10 +42,10 @@ TEST_F(FilesTest, AFullDiskLeavesTheOldFileWhole) {
   rlimit cramped = before;
   cramped.rlim_cur = kRoom;
   ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &cramped), 0);
-  const bool is_written = files().write("player", "a text longer than the room");
+  const WriteResult written = files().write("player", "a text longer than the room");
   setrlimit(RLIMIT_FSIZE, &before);
   std::signal(SIGXFSZ, old_handler);
-  EXPECT_FALSE(is_written);
+  EXPECT_EQ(written.error, EFBIG);
   EXPECT_EQ(read_save("player"), "old");
   EXPECT_FALSE(files().exists("player.tmp"));
   EXPECT_TRUE(game->has_output("player: could not save: File too large"));
@@ -56,6 +58,17 @@ TEST_F(FilesTest, MakesFoldersAppendsAndRemoves) {
   EXPECT_FALSE(files().remove("device"));
   EXPECT_TRUE(files().remove("device/log"));
   EXPECT_TRUE(files().remove("device/log"));
+}
+
+TEST_F(FilesTest, ASecondDamagedDeviceFileKeepsTheFirstCopy) {
+  for (const char* damaged : {"[1]", "{\"queue\"", "x"}) {
+    write_save("device/pushes.json", damaged);
+    EXPECT_EQ(current().phone.load("device/pushes.json"), runtime::Json::object());
+  }
+  EXPECT_EQ(read_save("device/pushes.json.bad"), "[1]");
+  EXPECT_EQ(read_save("device/pushes.json.bad.2"), "{\"queue\"");
+  EXPECT_EQ(read_save("device/pushes.json.bad.3"), "x");
+  EXPECT_TRUE(game->has_output("set aside as device/pushes.json.bad.3"));
 }
 
 }  // namespace

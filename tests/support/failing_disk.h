@@ -32,4 +32,18 @@ class FailingDisk : public platform::Disk {
   }
 };
 
+// Full while the caller says so, failing each write as a full disk does; otherwise it writes at once, without
+// waiting for the drive.
+class FullDisk : public platform::Disk {
+ public:
+  bool is_full = false;
+
+  long write(int file, std::string_view bytes) override {
+    if (!is_full) return Disk::write(file, bytes);
+    errno = ENOSPC;
+    return -1;
+  }
+  bool sync(int /*file*/) override { return true; }
+};
+
 }  // namespace support

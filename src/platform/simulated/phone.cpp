@@ -12,12 +12,13 @@ void Phone::record(std::string_view kind, Json details) const { machine.outbox()
 Json Phone::load(std::string_view file) const {
   const auto tree = json_parse(files.read(file).value_or("{}"));
   if (tree && tree->is_object()) return *tree;
-  const std::string aside = std::string(file) + ".bad";
-  report_problem(files.path_of(file) + ": not a JSON object; set aside as " + aside);
-  files.rename(file, aside);
+  const std::optional<std::string> aside = files.set_aside(file);
+  report_problem(files.path_of(file) + ": not a JSON object" + (aside ? "; set aside as " + *aside : ""));
   return Json::object();
 }
 
-bool Phone::keep(std::string_view file, const Json& object) const { return files.write(file, json_text(object)); }
+bool Phone::keep(std::string_view file, const Json& object) const {
+  return static_cast<bool>(files.write(file, json_text(object)));
+}
 
 }  // namespace platform
