@@ -26,6 +26,8 @@ void note_write_failed(WriteTrouble why) {
 
 void note_write_worked() { notices().is_failing = false; }
 
+bool is_saving_failing() { return notices().is_failing; }
+
 void note_file_lost(LostFile lost) { notices().untold_losses.push_back(std::move(lost)); }
 
 std::optional<WriteTrouble> take_write_notice() { return std::exchange(notices().untold_trouble, std::nullopt); }

@@ -22,6 +22,8 @@ void note_write_failed(WriteTrouble why);
 void note_write_worked();
 void note_file_lost(LostFile lost);
 
+// Whether the last round of writes left something unsaved.
+bool is_saving_failing();
 // The trouble of the first failed write since writes last worked, once.
 std::optional<WriteTrouble> take_write_notice();
 // The files lost since the last call, oldest first.

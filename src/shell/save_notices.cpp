@@ -84,6 +84,8 @@ bool is_good_moment() { return !core::is_in_mini_game() && !runtime::video_is_pl
 
 void o_ui_save_notices::on_step() {
   if (const auto why = core::take_write_notice()) untold_trouble_ = why;
+  // Saved meanwhile, while the notice waited for a good moment: there is nothing left to tell.
+  if (!core::is_saving_failing()) untold_trouble_.reset();
   std::vector<core::LostFile> lost = core::take_lost_files();
   std::ranges::move(lost, std::back_inserter(untold_losses_));
   if (!is_good_moment()) return;

@@ -75,5 +75,15 @@ TEST_F(SaveNotices, APuzzleLevelIsNotInterrupted) {
   EXPECT_TRUE(game->has_text("The tutorial's progress"));
 }
 
+TEST_F(SaveNotices, AFailureSavedWhileALevelRanIsNotToldAfterIt) {
+  const Ref<Level> level = create<Level>(0);
+  core::note_write_failed(WriteTrouble::no_room);
+  game->wait(60);
+  core::note_write_worked();
+  level->destroy();
+  settle();
+  EXPECT_EQ(windows(), 0);
+}
+
 }  // namespace
 }  // namespace shell
