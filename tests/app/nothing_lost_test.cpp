@@ -5,25 +5,20 @@
 #include <sstream>
 
 #include "app/boot.h"
-#include "core/display.h"
 #include "core/json_files.h"
 #include "core/wallet.h"
 #include "drive/monkey/hands.h"
 #include "drive/monkey/monkey.h"
 #include "drive/monkey/watch.h"
-#include "economy/map/page.h"
 #include "fixture_story.h"
 #include "messenger/rooms/chat_save.h"
 #include "platform/files.h"
-#include "puzzle/flow/level_core.h"
 #include "puzzle/level/level_file.h"
 #include "puzzle/tutorial/progress.h"
 #include "runtime/json.h"
-#include "runtime/world.h"
-#include "shell/menu.h"
 #include "shell/ports.h"
 #include "shell/settings.h"
-#include "story/ports.h"
+#include "short_level.h"
 #include "support/failing_disk.h"
 #include "support/temp_folder.h"
 
@@ -110,43 +105,18 @@ class FullDiskMoment : public app::FixtureStory, public testing::WithParamInterf
   FullDiskMoment() {
     options.disk = &disk;
     add_tab(kTab, {message(1, "Michael", "Hello"), message(2, "Michael", "How are you")}, chain(1, 2));
-    write_short_level("85.1");
+    // Both dots are all that the level asks.
+    write_data(puzzle::level_file_name(app::kShortLevel), app::short_level_text(2));
     launch();
     core::player_coins_change(kCoins - core::wallet().player_coins);
   }
 
-  // Two red dots that one move takes, which is all that the level asks.
-  void write_short_level(const std::string& name) const {
-    puzzle::Level level{.grid{1, 2}};
-    for (const int y : {0, 1}) {
-      level.grid[{0, y}].object = puzzle::dots_entry{.type = puzzle::dots_type::dot, .color = puzzle::dots_color::red};
-    }
-    level.conditions.max_turns = 1;
-    level.conditions.goals[puzzle::goal_key::red] = 2;
-    level.conditions.is_color_enabled[puzzle::dots_color::red] = true;
-    write_data(puzzle::level_file_name(name), puzzle::dots_level_save(level.grid, level.conditions, {}));
-  }
+  void choose(const std::string& text) { app::choose(*game, text); }
 
-  void choose(const std::string& text) {
-    ASSERT_TRUE(game->wait_text(text, 900)) << text;
-    game->wait(70);
-    ASSERT_TRUE(game->tap_text(text));
-    game->wait(70);
-  }
-
-  void open_level() {
-    story::ports().unlock_level_group(15);
-    game->tap(shell::menu_tab_icon_centre(shell::Menu::game));
-    for (const char* choice : {"OK", "HACK", "OK"}) choose(choice);
-    game->tap(economy::cell_centre(core::view_w() / 2, 0));
-    choose("Start");
-  }
+  void open_level() { app::open_short_level(*game); }
 
   void win_level() {
-    const auto& level = *runtime::find<puzzle::o_dots_core>();
-    ASSERT_TRUE(game->wait_until([&] { return level.is_player_control_available(); }));
-    game->wait(70);
-    game->drag(level.board.layout.centre_of({0, 0}), level.board.layout.centre_of({0, 1}));
+    app::take_both_dots(*game);
     for (const char* choice : {"OK", "Collect"}) choose(choice);
     // The coins of the reward fly in first.
     game->wait(kFramesToCatchUp);
