@@ -3,6 +3,7 @@
 #include <fmt/core.h>
 
 #include <algorithm>
+#include <functional>
 #include <utility>
 
 #include "runtime/diagnostics.h"
@@ -27,9 +28,17 @@ constexpr std::pair<const char*, std::string ServiceCodes::*> kServiceCodeKeys[]
     {"lock_prefix", &ServiceCodes::lock_prefix},
 };
 
-bool is_service_code(const std::string& key) {
+bool is_service_code(std::string_view key) {
   return std::any_of(std::begin(kServiceCodeKeys), std::end(kServiceCodeKeys),
                      [&key](const auto& known) { return key == known.first; });
+}
+
+// The keys of `object` that the game does not know, each named after `prefix`.
+void add_unknown_keys(const runtime::Json& object, const std::function<bool(std::string_view)>& is_known,
+                      std::string_view prefix, std::vector<std::string>& unknown) {
+  for (const auto& [key, value] : object.items()) {
+    if (!is_known(key)) unknown.push_back(fmt::format("{}{}", prefix, key));
+  }
 }
 
 }  // namespace
@@ -67,13 +76,11 @@ std::vector<std::string> Config::merge(std::string_view json_text, std::string_v
   take("analytics_keys", analytics_keys);
 
   std::vector<std::string> unknown;
-  for (const auto& [key, value] : tree.items()) {
-    if (std::find(known.begin(), known.end(), key) == known.end()) unknown.push_back(key);
-  }
+  add_unknown_keys(
+      tree, [&known](std::string_view key) { return std::ranges::find(known, key) != known.end(); }, "", unknown);
+  // A list of codes of the wrong type has been refused above.
   if (const auto codes = tree.find("service_codes"); codes != tree.end()) {
-    for (const auto& [key, value] : codes->items()) {
-      if (!is_service_code(key)) unknown.push_back("service_codes." + key);
-    }
+    add_unknown_keys(*codes, is_service_code, "service_codes.", unknown);
   }
   return unknown;
 }

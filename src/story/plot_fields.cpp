@@ -105,15 +105,19 @@ std::optional<PlotFields> PlotFields::object(std::string_view key, Need need) co
   return std::nullopt;
 }
 
-const Json* PlotFields::list(std::string_view key, Need need) const {
-  const Json* value = member(key, need);
-  if (!value || value->is_array()) return value;
-  wrong_type(key, *value, "a list");
-  return nullptr;
-}
-
-PlotFields PlotFields::entry(const Json& item, std::string place) const {
-  return {item, *faults_, file_, std::move(place)};
+std::vector<PlotFields> PlotFields::entries(std::string_view key, Need need, std::string_view whose) const {
+  std::vector<PlotFields> entries;
+  const Json* list = member(key, need);
+  if (!list) return entries;
+  if (!list->is_array()) {
+    wrong_type(key, *list, "a list");
+    return entries;
+  }
+  const std::string owner = whose.empty() ? "" : fmt::format("{}, ", whose);
+  for (const Json& item : *list) {
+    entries.push_back({item, *faults_, file_, fmt::format("{}entry {} of \"{}\"", owner, entries.size() + 1, key)});
+  }
+  return entries;
 }
 
 }  // namespace story

@@ -1,5 +1,6 @@
 #include <fmt/core.h>
 
+#include <functional>
 #include <unordered_set>
 
 #include "core/json_files.h"
@@ -34,11 +35,8 @@ std::optional<Json> read_plot_file(std::string_view file, Faults& faults) {
 
 std::vector<PlotNode> read_nodes(const PlotFields& dialog, const std::string& tab_name) {
   std::vector<PlotNode> nodes;
-  const Json* items = dialog.list("nodes", required);
-  if (!items) return nodes;
   std::unordered_set<int> ids;
-  for (const Json& item : *items) {
-    const PlotFields entry = dialog.entry(item, fmt::format("{}, entry {} of \"nodes\"", tab_name, nodes.size() + 1));
+  for (const PlotFields& entry : dialog.entries("nodes", required, tab_name)) {
     const std::optional<int> id = entry.whole("id", required);
     // Once its id is known, the node is named by it.
     const PlotFields fields = id ? entry.at(fmt::format("{} {}", tab_name, *id)) : entry;
@@ -50,10 +48,7 @@ std::vector<PlotNode> read_nodes(const PlotFields& dialog, const std::string& ta
 
 std::vector<PlotLink> read_links(const PlotFields& dialog, const std::string& tab_name) {
   std::vector<PlotLink> links;
-  const Json* items = dialog.list("links", optional);
-  if (!items) return links;
-  for (const Json& item : *items) {
-    const PlotFields link = dialog.entry(item, fmt::format("{}, entry {} of \"links\"", tab_name, links.size() + 1));
+  for (const PlotFields& link : dialog.entries("links", optional, tab_name)) {
     links.push_back({link.whole("begin_node_id", required).value_or(0), link.whole("end_node_id", required).value_or(0),
                      link.whole("begin_socket_id", optional).value_or(0)});
   }
@@ -68,40 +63,33 @@ PlotTab read_tab(const std::string& name, int tab_id, Faults& faults) {
   return {name, tab_id, read_nodes(dialog, name), read_links(dialog, name)};
 }
 
+// Each entry of the list that the whole file is about; none when the file cannot be read.
+void for_each_entry(std::string_view file, std::string_view key, Faults& faults,
+                    const std::function<void(const PlotFields& entry)>& take) {
+  const std::optional<Json> tree = read_plot_file(file, faults);
+  if (!tree) return;
+  const PlotFields fields(*tree, faults, std::string(file), "");
+  for (const PlotFields& entry : fields.entries(key, required)) take(entry);
+}
+
 void read_tabs(PlotDatabase& database, Faults& faults) {
-  const std::string file(kProjectFile);
-  const std::optional<Json> project = read_plot_file(file, faults);
-  if (!project) return;
-  const PlotFields fields(*project, faults, file, "");
-  const Json* tabs = fields.list("tabs", required);
-  if (!tabs) return;
-  int number = 0;
-  for (const Json& item : *tabs) {
-    const PlotFields tab = fields.entry(item, fmt::format("entry {} of \"tabs\"", ++number));
+  for_each_entry(kProjectFile, "tabs", faults, [&](const PlotFields& tab) {
     const std::optional<std::string> name = tab.text_or_number("name", required);
     const std::optional<int> id = tab.whole("id", required);
     if (name && name->empty()) tab.fault("\"name\" is empty");
-    if (!name || name->empty() || !id) continue;
+    if (!name || name->empty() || !id) return;
     if (database.find_tab(*name)) {
       tab.fault(fmt::format("the tab {} is listed twice", *name));
-      continue;
+      return;
     }
     database.tabs.push_back(read_tab(*name, *id, faults));
-  }
+  });
 }
 
 void read_plot_key_names(PlotDatabase& database, Faults& faults) {
-  const std::string file(kPlotKeysFile);
-  const std::optional<Json> keys = read_plot_file(file, faults);
-  if (!keys) return;
-  const PlotFields fields(*keys, faults, file, "");
-  const Json* items = fields.list("default", required);
-  if (!items) return;
-  for (const Json& item : *items) {
-    const PlotFields key =
-        fields.entry(item, fmt::format("entry {} of \"default\"", database.plot_key_names.size() + 1));
+  for_each_entry(kPlotKeysFile, "default", faults, [&](const PlotFields& key) {
     database.plot_key_names.push_back(key.text_or_number("name", required).value_or(""));
-  }
+  });
 }
 
 }  // namespace

@@ -33,10 +33,9 @@ class PlotFields {
   // A number is read as its text.
   std::optional<std::string> text_or_number(std::string_view key, Need need) const;
   std::optional<PlotFields> object(std::string_view key, Need need) const;
-  // Null where there is no list.
-  const runtime::Json* list(std::string_view key, Need need) const;
-  // An entry of one of its lists, in the same file.
-  PlotFields entry(const runtime::Json& item, std::string place) const;
+  // The entries of one of its lists, in the same file, each named as `whose` entry N of "key" (such as
+  // `T_Wife, entry 3 of "nodes"`); none where there is no list.
+  std::vector<PlotFields> entries(std::string_view key, Need need, std::string_view whose = "") const;
 
  private:
   PlotFields(const PlotFields& owner, const runtime::Json& object, std::string_view key);
