@@ -40,7 +40,9 @@ void adopt_device_language() {
 }
 
 void apply_settings() {
-  if (core::is_first_launch()) {
+  // Settings that were lost (missing, or damaged and set aside) know no language: the device's serves, as on a first
+  // launch, so that the player is told of the loss in their own language.
+  if (core::is_first_launch() || !core::value_file_exists(core::kSettingsFile)) {
     adopt_device_language();
   } else {
     localisation::settings_apply_language(core::settings_load_value("language", 0));

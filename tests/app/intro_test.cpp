@@ -2,6 +2,8 @@
 
 #include <gmock/gmock.h>
 
+#include <filesystem>
+
 #include "app/boot.h"
 #include "core/debug.h"
 #include "core/save_notices.h"
@@ -98,6 +100,37 @@ TEST_F(Intro, ALaterLaunchHandsOverAtOnceInTheSavedLanguage) {
   // The palette's panel is made once with the running game, hidden.
   ASSERT_EQ(count<puzzle::o_dots_sprite_settings>(), 1);
   EXPECT_FALSE(find<puzzle::o_dots_sprite_settings>()->visible);
+}
+
+// Without its settings a later launch knows no language, so it takes the device's, as a first launch does; the notice
+// of the damage then speaks it too.
+TEST_F(Intro, ALaterLaunchThatLostItsSettingsAdoptsTheDevicesLanguage) {
+  struct Case {
+    std::optional<std::string_view> settings;  // none: the file is missing
+    std::string_view device_language;
+    std::string_view saved;
+    std::string_view told;
+  };
+  for (const auto& [settings, device_language, saved, told] :
+       {Case{std::nullopt, "de", R"({"language":2})", ""},
+        Case{"{\"language\":", "de", R"({"language":2})", "Gespeicherte Daten beschädigt"},
+        Case{"7", "ru", R"({"is_gdpr_allowed":false,"language":1})", "Сохранение повреждено"},
+        Case{R"({"sound":0})", "de", R"({"sound":0})", ""}}) {
+    SCOPED_TRACE(settings.value_or("missing"));
+    for (const auto& entry : std::filesystem::directory_iterator(save_folder.path())) {
+      std::filesystem::remove_all(entry.path());
+    }
+    write_save(core::kMainSaveFile, "{}");
+    if (settings) write_save(core::kSettingsFile, *settings);
+    options.device.language = std::string(device_language);
+    launch();
+    EXPECT_EQ(read_save(core::kSettingsFile), saved);
+    EXPECT_EQ(localisation::language_get_language_code(),
+              saved.find("language") == std::string_view::npos ? std::string_view("en") : device_language);
+    if (!told.empty()) {
+      EXPECT_TRUE(game->wait_text(std::string(told), 40));
+    }
+  }
 }
 
 TEST_F(Intro, AnEndedStoryOpensOnTheCredits) {
