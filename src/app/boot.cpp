@@ -56,6 +56,8 @@ void apply_settings() {
 void boot_game() {
   // Read first, so that a damaged story stops the game at once, names its file and leaves the saves alone.
   story::plot_database();
+  // One notice, over the disclaimer, then lists every file that could not be read.
+  core::value_files_read_all();
   core::first_launch_init();
   core::adaptive_view_init();
   connect_floors();

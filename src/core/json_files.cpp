@@ -16,6 +16,10 @@ void keep_value_files_in_memory() { keep_only_in_memory(); }
 
 bool value_file_exists(std::string_view file) { return kept_object(file) != nullptr; }
 
+void value_files_read_all() {
+  for (const std::string_view file : kValueFiles) kept_object(file);
+}
+
 Json file_read_object(std::string_view file) {
   const Json* object = kept_object(file);
   return object ? *object : Json::object();

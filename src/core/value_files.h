@@ -91,6 +91,9 @@ void keep_value_files_in_memory();
 
 // A damaged file is set aside as "<name>.bad" (then ".bad.2", ...) and so does not count.
 bool value_file_exists(std::string_view file);
+// Reads every value file now rather than when the game first needs it, so that all the damage is found (and told)
+// at once.
+void value_files_read_all();
 
 // The text as stored, of a value file as the game holds it; "" when the file is missing.
 std::string file_text_read(std::string_view file);

@@ -189,6 +189,29 @@ TEST_F(Intro, ADamagedMainSaveIsToldOverTheDisclaimerWhichWaitsForTheNotice) {
   EXPECT_TRUE(game->wait_text("A copy is kept as chat.quendrel_save.bad.2", 40));
 }
 
+// The player takes the first list for the whole of it, so a file that the game would read only later is read at start.
+TEST_F(Intro, EveryFileDamagedAtStartIsListedInTheFirstWindow) {
+  for (const std::string_view file : {core::kMainSaveFile, core::kPlayerFile, core::kTutorialFile}) {
+    write_save(file, "{\"cut\":");
+  }
+  options.device.system = platform::System::android;
+  launch();
+  game->wait(40);
+  for (const char* line : {"The story's progress and the stars won", "The coins, lives and Hacks",
+                           "The tutorial's progress", "A copy is kept as player.bad"}) {
+    EXPECT_TRUE(game->has_text(line)) << line;
+  }
+  ASSERT_TRUE(game->tap_text("OK"));
+  game->wait(60);
+  game->tap(kAnywhere);
+  ASSERT_TRUE(game->wait_until(video_is_playing, 10 * 60));
+  ASSERT_TRUE(game->wait_until([] { return !video_is_playing(); }, 40 * 60));
+  game->tap(kAnywhere);
+  ASSERT_TRUE(game->wait_until(is_game_running, 20 * 60));
+  game->wait(5 * 60);
+  EXPECT_FALSE(exists<shell::o_ui_pop_up_window>());
+}
+
 TEST_F(Intro, ANoticeWaitsForTheVideoAndItsButtonDoesNotOpenTheGame) {
   launch_phone_up_to_the_caption();
   ASSERT_TRUE(game->wait_until(video_is_playing));
