@@ -32,8 +32,16 @@ bool write_all(Disk& disk, int descriptor, std::string_view bytes) {
   return true;
 }
 
-bool write_new_file(Disk& disk, const std::string& path, std::string_view bytes) {
+// A file or a link left at the name by an earlier run, or put there by another program, is removed, so that the bytes
+// go nowhere else.
+int create_new(Disk& disk, const std::string& path) {
   const int descriptor = disk.create(path);
+  if (descriptor >= 0 || errno != EEXIST || ::unlink(path.c_str()) != 0) return descriptor;
+  return disk.create(path);
+}
+
+bool write_new_file(Disk& disk, const std::string& path, std::string_view bytes) {
+  const int descriptor = create_new(disk, path);
   if (descriptor < 0) return false;
   const bool is_stored = write_all(disk, descriptor, bytes) && disk.sync(descriptor);
   return disk.close(descriptor) && is_stored;
@@ -42,7 +50,7 @@ bool write_new_file(Disk& disk, const std::string& path, std::string_view bytes)
 }  // namespace
 
 int Disk::create(const std::string& path) {
-  return ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, kFileMode);
+  return ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, kFileMode);
 }
 
 long Disk::write(int descriptor, std::string_view bytes) {

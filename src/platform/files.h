@@ -11,7 +11,7 @@ class Disk {
  public:
   virtual ~Disk() = default;
 
-  // A descriptor, or -1.
+  // A descriptor of a file made new at the path, or -1: never one that was there, never through a link.
   virtual int create(const std::string& path);
   // The number of bytes taken, or -1.
   virtual long write(int descriptor, std::string_view bytes);
@@ -37,8 +37,8 @@ class Files {
   bool exists(std::string_view name) const;
   std::optional<std::string> read(std::string_view name) const;
 
-  // The one way in which anything is written: a temporary file, flushed to the disk, then renamed. Missing
-  // folders are made. A failure is reported and leaves the old file whole.
+  // The one way in which anything is written: a temporary file made new beside it, flushed to the disk, then
+  // renamed over it. Missing folders are made. A failure is reported and leaves the old file whole.
   WriteResult write(std::string_view name, std::string_view bytes);
   bool append(std::string_view name, std::string_view bytes);
   // True when the file is gone afterwards. Failures of these three are reported too.
