@@ -39,6 +39,8 @@ struct Store {
   bool is_only_in_memory = false;
   std::map<std::string, KeptFile, std::less<>> files;
   double last_try_seconds = 0;
+  // Of the save folder, as far as the store has taken them in.
+  int folder_renewals = 0;
 };
 
 Store& store() { return lasting_state<Store>(); }
@@ -59,12 +61,11 @@ platform::WriteResult save(const std::string& file, const KeptFile& kept) {
   return platform::files().write(file, json_minifying(json_text(*kept.object)));
 }
 
-// The file that changed and every other that still waits, so that the disk catches up as soon as it can.
-void save_all() {
-  Store& kept = store();
-  kept.last_try_seconds = engine().clock.seconds();
+// Each file that waits, once. The error of the last write that failed.
+std::optional<int> save_waiting() {
   std::optional<int> failure;
-  for (auto entry = kept.files.begin(); entry != kept.files.end();) {
+  auto& files = store().files;
+  for (auto entry = files.begin(); entry != files.end();) {
     auto& [file, held] = *entry;
     if (!held.is_unsaved) {
       ++entry;
@@ -78,8 +79,28 @@ void save_all() {
     }
     held.is_unsaved = false;
     // A file that is gone is looked for on disk again, as one that never was.
-    entry = held.object ? std::next(entry) : kept.files.erase(entry);
+    entry = held.object ? std::next(entry) : files.erase(entry);
   }
+  return failure;
+}
+
+// A save folder that went, or another in its place, took along what the game had saved in it: every file that the
+// game holds waits to be written again. Not one that it could not read, nor one that is to be gone.
+bool wait_again_if_folder_renewed() {
+  Store& kept = store();
+  const int renewals = platform::files().folder_renewals();
+  if (renewals == kept.folder_renewals) return false;
+  kept.folder_renewals = renewals;
+  for (auto& [file, held] : kept.files) held.is_unsaved = held.is_unsaved || (held.object && !held.is_unreadable);
+  return true;
+}
+
+// The file that changed and every other that still waits, so that the disk catches up as soon as it can.
+void save_all() {
+  store().last_try_seconds = engine().clock.seconds();
+  std::optional<int> failure = save_waiting();
+  // A folder that goes again meanwhile is taken in by the next try.
+  if (wait_again_if_folder_renewed()) failure = save_waiting();
   if (failure) {
     note_write_failed(trouble_of(*failure));
   } else {
@@ -87,10 +108,13 @@ void save_all() {
   }
 }
 
+// Also when another writer, such as a device service, found the folder gone.
 void retry_when_due() {
   const Store& kept = store();
-  if (kept.is_only_in_memory || engine().clock.seconds() - kept.last_try_seconds < kRetrySeconds) return;
-  if (std::ranges::any_of(kept.files, [](const auto& entry) { return entry.second.is_unsaved; })) save_all();
+  if (kept.is_only_in_memory) return;
+  const bool is_due = engine().clock.seconds() - kept.last_try_seconds >= kRetrySeconds &&
+                      std::ranges::any_of(kept.files, [](const auto& entry) { return entry.second.is_unsaved; });
+  if (wait_again_if_folder_renewed() || is_due) save_all();
 }
 
 // The player is told the folder in full, also when it was given relative to where the game started.

@@ -9,8 +9,9 @@
 
 // What the game holds of its value files. Memory is the truth and the disk its copy: a file's object is read once and
 // kept, and every change is written whole when it happens. A write that fails keeps the object, waiting to be saved,
-// and is tried again with the next change to any file and every 10 seconds until it goes through. The memory outlives
-// a restart of the game, so that nothing still to be saved goes with the old world.
+// and is tried again with the next change to any file and every 10 seconds until it goes through. A save folder found
+// gone, or another in its place, gets every file held back the same way. The memory outlives a restart of the game,
+// so that nothing still to be saved goes with the old world.
 namespace core {
 
 // The file's object; null when the file is missing, or was damaged and set aside.

@@ -2,6 +2,7 @@
 
 #include <fcntl.h>
 #include <fmt/core.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -32,17 +33,33 @@ bool write_all(Disk& disk, int descriptor, std::string_view bytes) {
   return true;
 }
 
-bool write_new_file(Disk& disk, const std::string& path, std::string_view bytes) {
+// A file or a link left at the name by an earlier run, or put there by another program, is removed, so that the bytes
+// go nowhere else.
+int create_new(Disk& disk, const std::string& path) {
   const int descriptor = disk.create(path);
+  if (descriptor >= 0 || errno != EEXIST || ::unlink(path.c_str()) != 0) return descriptor;
+  return disk.create(path);
+}
+
+bool write_new_file(Disk& disk, const std::string& path, std::string_view bytes) {
+  const int descriptor = create_new(disk, path);
   if (descriptor < 0) return false;
   const bool is_stored = write_all(disk, descriptor, bytes) && disk.sync(descriptor);
   return disk.close(descriptor) && is_stored;
 }
 
+std::optional<FolderIdentity> identity_of(const std::string& folder) {
+  struct stat found {};
+  if (::stat(folder.c_str(), &found) != 0 || !S_ISDIR(found.st_mode)) return std::nullopt;
+  return FolderIdentity{found.st_dev, found.st_ino};
+}
+
+bool is_in_save_folder(std::string_view name) { return fs::path(name).is_relative(); }
+
 }  // namespace
 
 int Disk::create(const std::string& path) {
-  return ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, kFileMode);
+  return ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, kFileMode);
 }
 
 long Disk::write(int descriptor, std::string_view bytes) {
@@ -55,17 +72,33 @@ bool Disk::close(int descriptor) { return ::close(descriptor) == 0; }
 
 bool Disk::rename(const std::string& from, const std::string& to) { return ::rename(from.c_str(), to.c_str()) == 0; }
 
+Files::Files(std::string save_folder, Disk& disk)
+    : save_folder_(std::move(save_folder)), disk_(disk), folder_seen_(identity_of(save_folder_)) {}
+
 std::string Files::path_of(std::string_view name) const { return (fs::path(save_folder_) / name).string(); }
 
 bool Files::exists(std::string_view name) const { return ::access(path_of(name).c_str(), F_OK) == 0; }
 
 std::optional<std::string> Files::read(std::string_view name) const { return runtime::read_file(path_of(name)); }
 
+void Files::look_at_folder() {
+  const std::optional<FolderIdentity> found = identity_of(save_folder_);
+  if (found != folder_seen_) ++folder_renewals_;
+  folder_seen_ = found;
+}
+
+void Files::make_folders_for(const std::string& path, bool is_in_folder) {
+  if (is_in_folder) look_at_folder();
+  std::error_code ignored;  // A folder that cannot be made shows in the next step.
+  fs::create_directories(fs::path(path).parent_path(), ignored);
+  // The folder made now is the one seen, not a renewal of its own.
+  if (is_in_folder) folder_seen_ = identity_of(save_folder_);
+}
+
 WriteResult Files::write(std::string_view name, std::string_view bytes) {
   const std::string path = path_of(name);
   const std::string temporary = path + ".tmp";
-  std::error_code ignored;  // A folder that cannot be made shows in the next step.
-  fs::create_directories(fs::path(path).parent_path(), ignored);
+  make_folders_for(path, is_in_save_folder(name));
   if (write_new_file(disk_, temporary, bytes) && disk_.rename(temporary, path)) return {};
   const int error = errno == 0 ? EIO : errno;
   ::unlink(temporary.c_str());
@@ -81,6 +114,7 @@ bool Files::append(std::string_view name, std::string_view bytes) {
 
 WriteResult Files::remove(std::string_view name) {
   const std::string path = path_of(name);
+  if (is_in_save_folder(name)) look_at_folder();
   if (::unlink(path.c_str()) == 0 || errno == ENOENT) return {};
   const int error = errno;
   fail("delete", path, error);

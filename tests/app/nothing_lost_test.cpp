@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include <filesystem>
 #include <functional>
 #include <random>
 #include <sstream>
@@ -96,6 +97,7 @@ void PrintTo(const Moment& moment, std::ostream* out) { *out << moment.name; }
 class FullDiskMoment : public app::FixtureStory, public testing::WithParamInterface<Moment> {
  public:
   using FixtureStory::game;
+  using FixtureStory::save_folder;
   // Longer than the store waits before it tries a failed write again.
   static constexpr int kFramesToCatchUp = 11 * 60;
   static constexpr std::string_view kTab = "T_Michael";
@@ -160,6 +162,8 @@ std::string restarted_story() {
                      core::value_file_exists(core::kMainSaveFile));
 }
 
+std::string coins_and_sound() { return fmt::format("{} {}", coins(), core::settings_load_value("sound", -1)); }
+
 void nothing(FullDiskMoment& /*game*/) {}
 
 const Moment kMoments[] = {
@@ -191,6 +195,13 @@ const Moment kMoments[] = {
        test.game->wait(5);
      },
      restarted_story, "30 5 false"},
+    // A cleaner takes the save folder away; the wallet does not change again, yet must come back.
+    {"SaveFolderRemoved", nothing,
+     [](FullDiskMoment& test) {
+       std::filesystem::remove_all(test.save_folder.path());
+       core::settings_save_value("sound", 0);
+     },
+     coins_and_sound, "50 0"},
 };
 
 // Writes fail from the moment on: the game goes on with what it holds, and once writes work the disk holds it too,

@@ -4,13 +4,17 @@
 
 #include <cerrno>
 #include <filesystem>
+#include <fstream>
+#include <functional>
 #include <limits>
 
 #include "core/game_phase.h"
 #include "core/save_notices.h"
 #include "core/wallet.h"
 #include "platform/files.h"
+#include "platform/platform.h"
 #include "runtime/diagnostics.h"
+#include "runtime/json.h"
 #include "runtime/world.h"
 #include "support/failing_disk.h"
 #include "support/test_game.h"
@@ -132,6 +136,60 @@ TEST_F(ValueFiles, WhatTheDiskRefusedIsHeldAndWrittenWithTheNextChangeOrWithinTe
   disk.is_full = false;
   game->wait(610);
   EXPECT_EQ(read_save(kSpecialFile), R"({"a":5})");
+}
+
+// A cleaner or a sync tool may take the save folder away while the game runs. The next write into it finds that, and
+// every file that the game holds goes back whole, with the retry of a failed write; none that it holds as missing.
+TEST_F(ValueFiles, ASaveFolderThatWentIsWrittenAgainWhole) {
+  namespace fs = std::filesystem;
+  constexpr int kFramesToRetry = 11 * 60;
+  const std::string folder = save_folder.path();
+  const auto remove = [&] { fs::remove_all(folder); };
+  // The same value again: the write alone matters.
+  const auto write_value = [] { file_set_value(kSpecialFile, "a", 1); };
+  const auto write_device_file = [] { platform::current().phone.keep("device/pushes.json", runtime::Json::object()); };
+  const auto nothing = [] {};
+  const struct {
+    std::string_view name;
+    std::function<void()> take_away;
+    std::function<void()> write;
+    std::function<void()> give_back;
+  } cases[] = {
+      {"removed", remove, write_value, nothing},
+      {"removed, then a device file written", remove, write_device_file, nothing},
+      {"a plain file for a while",
+       [&] {
+         remove();
+         std::ofstream(folder) << "x";
+       },
+       write_value, [&] { fs::remove(folder); }},
+      {"another folder in its place",
+       [&] {
+         fs::create_directory(folder + ".new");
+         remove();
+         fs::rename(folder + ".new", folder);
+       },
+       write_value, nothing},
+  };
+  for (const auto& disturbance : cases) {
+    settings_save_value("sound", 0);
+    player_set_value("player_coins", 6);
+    file_set_value(kSpecialFile, "a", 1);
+    file_set_value(kStatisticFile, "b", 1);
+    file_delete(kStatisticFile);
+    EXPECT_EQ(file_get_value(kTutorialFile, "c", 0), 0);
+    disturbance.take_away();
+    disturbance.write();
+    disturbance.give_back();
+    game->wait(kFramesToRetry);
+    EXPECT_EQ(read_save(kSettingsFile), R"({"sound":0})") << disturbance.name;
+    EXPECT_EQ(read_save(kPlayerFile), R"({"player_coins":6})") << disturbance.name;
+    EXPECT_EQ(read_save(kSpecialFile), R"({"a":1})") << disturbance.name;
+    EXPECT_FALSE(platform::files().exists(kStatisticFile)) << disturbance.name;
+    EXPECT_FALSE(platform::files().exists(kTutorialFile)) << disturbance.name;
+    relaunch();
+    EXPECT_EQ(player_get_value("player_coins", 30), 6) << disturbance.name;
+  }
 }
 
 TEST_F(ValueFiles, AFailedWriteIsNotedOnceWithItsReasonUntilWritesWorkAgain) {

@@ -6,6 +6,7 @@
 #include <filesystem>
 
 #include "platform/platform.h"
+#include "runtime/data_folders.h"
 #include "runtime/json.h"
 #include "support/failing_disk.h"
 #include "support/test_game.h"
@@ -49,6 +50,46 @@ TEST_F(FilesTest, AFullDiskLeavesTheOldFileWhole) {
   EXPECT_EQ(read_save("player"), "old");
   EXPECT_FALSE(files().exists("player.tmp"));
   EXPECT_TRUE(game->has_output("player: could not save: File too large"));
+}
+
+// Whatever stands at the temporary name, or is the file itself, the bytes go into the save folder and nowhere else.
+TEST_F(FilesTest, ALinkInTheSaveFolderRedirectsNoWrite) {
+  namespace fs = std::filesystem;
+  const support::TempFolder outside;
+  const struct {
+    std::string_view file;
+    std::string_view link;
+    bool is_target_there;
+  } cases[] = {
+      {"settings", "settings.tmp", true},
+      {"settings", "settings.tmp", false},
+      {"settings", "settings", true},
+      {"device/pushes.json", "device/pushes.json.tmp", true},
+  };
+  const std::string target = outside.path("target");
+  for (const auto& [file, link, is_target_there] : cases) {
+    fs::remove_all(save_folder.path("device"));
+    fs::remove(save_folder.path(file));
+    if (is_target_there) outside.write("target", "outside");
+    fs::create_directories(fs::path(save_folder.path(link)).parent_path());
+    fs::create_symlink(target, save_folder.path(link));
+    // The simulated phone's files take the same way.
+    const runtime::Json object = {{"n", 1}};
+    EXPECT_TRUE(file.starts_with("device/") ? current().phone.keep(file, object)
+                                            : static_cast<bool>(files().write(file, runtime::json_text(object))))
+        << link;
+    EXPECT_EQ(runtime::read_file(target), is_target_there ? std::optional<std::string>("outside") : std::nullopt)
+        << link;
+    EXPECT_EQ(read_save(file), R"({"n":1})") << link;
+    EXPECT_FALSE(fs::is_symlink(save_folder.path(file))) << link;
+    EXPECT_FALSE(fs::exists(fs::symlink_status(save_folder.path(std::string(file) + ".tmp")))) << link;
+    fs::remove(target);
+  }
+
+  write_save("player.tmp", "stale");
+  EXPECT_TRUE(files().write("player", "new"));
+  EXPECT_EQ(read_save("player"), "new");
+  EXPECT_FALSE(files().exists("player.tmp"));
 }
 
 TEST_F(FilesTest, MakesFoldersAppendsAndRemoves) {
