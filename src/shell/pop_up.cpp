@@ -70,8 +70,12 @@ void o_ui_pop_up_window::on_begin_step() {
 void o_ui_pop_up_window::scroll_body() {
   const double range = scroll_range();
   const Pointer& touch = pointer();
-  if (range <= 0 || !touch.is_held) body_drag_.reset();
-  if (range <= 0) return;
+  if (!touch.is_held) body_drag_.reset();
+  if (range <= 0) {
+    body_drag_.reset();
+    body_scroll_ = 0;
+    return;
+  }
   if (touch.is_pressed && !pop_up_choice_at(content_, box(), touch.position)) {
     body_drag_ = BodyDrag{touch.position.y, body_scroll_};
   }
