@@ -63,13 +63,19 @@ std::size_t FontBook::fitting_length(std::string_view paragraph, Font font, doub
   double pen = 0;
   char32_t previous = 0;
   std::size_t last_space = 0;
+  // A word wider than the line, such as a folder's path, had better break where a name ends.
+  std::size_t after_last_slash = 0;
   for (std::size_t offset = 0; offset < paragraph.size();) {
     const std::size_t start = offset;
     const char32_t character = utf8_next(paragraph, offset);
     if (character == U' ' && previous != U' ') last_space = start;
     pen += advance(font.face, std::exchange(previous, character), character);
     const bool overflows = (pen + advance(font.face, character, 0)) * font.size > wrap + kTolerance;
-    if (overflows && start > 0) return last_space > 0 ? last_space : start;
+    if (overflows && start > 0) {
+      if (last_space > 0) return last_space;
+      return after_last_slash > 0 ? after_last_slash : start;
+    }
+    if (character == U'/' && start > 0) after_last_slash = offset;
   }
   return paragraph.size();
 }

@@ -7,7 +7,7 @@
 #include "runtime/geometry.h"
 
 // UTF-8 text. A line ends at '\n' and, given a wrap width, at the last space that fits; a word that is wider
-// than the line is broken.
+// than the line is broken after the last slash that fits, or else where the line is full.
 namespace runtime {
 
 // Which point of the text's box lies at the position. Lines are aligned to the same side.

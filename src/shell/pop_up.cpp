@@ -24,6 +24,9 @@ constexpr double kVeilAlpha = 0.3;
 constexpr int kStarburstRays = 20;
 constexpr double kStarburstAlpha = 0.1;
 constexpr double kStarburstDegreesPerFrame = 0.1;
+// How far a scrolled body moves for a notch of the mouse wheel and for an arrow key.
+constexpr double kWheelStep = 60;
+constexpr double kKeyStep = 120;
 
 }  // namespace
 
@@ -58,8 +61,32 @@ void o_ui_pop_up_window::on_begin_step() {
     take_choice(*button_pressed_ind_);
     return;
   }
-  button_pressed_ind_ = pointer().is_held ? pop_up_choice_at(content_, box(), pointer().position) : std::nullopt;
+  scroll_body();
+  const bool may_press = pointer().is_held && !body_drag_;
+  button_pressed_ind_ = may_press ? pop_up_choice_at(content_, box(), pointer().position) : std::nullopt;
 }
+
+// A touch that begins off the buttons drags the body along, and lets no button be taken where it ends.
+void o_ui_pop_up_window::scroll_body() {
+  const double range = scroll_range();
+  const Pointer& touch = pointer();
+  if (!touch.is_held) body_drag_.reset();
+  if (range <= 0) {
+    body_drag_.reset();
+    body_scroll_ = 0;
+    return;
+  }
+  if (touch.is_pressed && !pop_up_choice_at(content_, box(), touch.position)) {
+    body_drag_ = BodyDrag{touch.position.y, body_scroll_};
+  }
+  if (body_drag_) body_scroll_ = body_drag_->scroll + (body_drag_->touch_y - touch.position.y) / scale_;
+  body_scroll_ -= touch.wheel * kWheelStep;
+  if (is_key_pressed(Key::down)) body_scroll_ += kKeyStep;
+  if (is_key_pressed(Key::up)) body_scroll_ -= kKeyStep;
+  body_scroll_ = std::clamp(body_scroll_, 0.0, range);
+}
+
+double o_ui_pop_up_window::scroll_range() const { return std::max(0.0, static_height_ - pop_up_tallest_height()); }
 
 void o_ui_pop_up_window::take_choice(int index) {
   is_running_choice_ = true;
@@ -80,7 +107,8 @@ void o_ui_pop_up_window::close() {
 }
 
 Rect o_ui_pop_up_window::box() const {
-  return Rect::around(view_rect().centre(), Vec2(pop_up_static_width(content_), static_height_) * scale_);
+  const double height = std::min(static_height_, pop_up_tallest_height());
+  return Rect::around(view_rect().centre(), Vec2(pop_up_static_width(content_), height) * scale_);
 }
 
 void o_ui_pop_up_window::on_draw_gui() {
@@ -91,7 +119,9 @@ void o_ui_pop_up_window::on_draw_gui() {
     core::draw_starburst(view_rect().centre(), kStarburstRays, length(view_size()) / 2, starburst_angle_,
                          {kWhite, kStarburstAlpha * alpha_});
   }
-  static_height_ = draw_pop_up(content_, {box(), scale_, alpha_, button_pressed_ind_});
+  std::optional<BodyScroll> body_scroll;
+  if (const double range = scroll_range(); range > 0) body_scroll = BodyScroll{std::min(body_scroll_, range), range};
+  static_height_ = draw_pop_up(content_, {box(), scale_, alpha_, button_pressed_ind_, body_scroll});
 }
 
 PopUpRef ui_show_pop_up(PopUp content) {

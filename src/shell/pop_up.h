@@ -36,9 +36,17 @@ class o_ui_pop_up_window : public runtime::Object, public Modal {
   void on_step() override;
   void on_draw_gui() override;
 
+  // Where a drag of the body began.
+  struct BodyDrag {
+    double touch_y = 0;
+    double scroll = 0;
+  };
+
   bool may_appear() const;
   void appear();
   void take_choice(int index);
+  void scroll_body();
+  double scroll_range() const;
   runtime::Rect box() const;
 
   PopUp content_;
@@ -50,6 +58,9 @@ class o_ui_pop_up_window : public runtime::Object, public Modal {
   double starburst_angle_ = 0;
   // Painters tell their height only by drawing, so this follows the content one frame late.
   double static_height_ = 0;
+  // Only a window cut to the screen scrolls its body.
+  double body_scroll_ = 0;
+  std::optional<BodyDrag> body_drag_;
   std::optional<int> button_pressed_ind_;
   bool is_running_choice_ = false;
 };

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/display.h"
 #include "core/fonts.h"
 #include "core/palette.h"
 #include "runtime/draw.h"
@@ -30,6 +31,11 @@ constexpr double kButtonHeight = 70;
 constexpr double kButtonTextMargins = 24;
 constexpr double kRuleWidth = 1.5;
 constexpr Color kRuleColor = color_hex(0xE6E6E6);
+// Between a window cut to the screen and the screen's edge, or its notch or home bar.
+constexpr double kScreenMargin = 30;
+constexpr double kScrollBarWidth = 5;
+constexpr double kScrollBarInset = 8;
+constexpr Color kScrollBarColor = color_hex(0xC4C4C4);
 
 int choice_count(const PopUp& content) { return static_cast<int>(content.choices.size()); }
 
@@ -41,24 +47,63 @@ Rect choice_box(const PopUp& content, Rect box, int index) {
   return {box.x + index * box.w / count, box.bottom() - kButtonHeight, box.w / count, kButtonHeight};
 }
 
+double choices_height(const PopUp& content) {
+  const double line = line_height(core::f_pop_up_body_bold);
+  return content.layout == ChoiceLayout::stacked ? (line + kLineSpacing) * choice_count(content) : line;
+}
+
+// Where a scrolled body shows: clear of the caption, yet high enough for the first line of a plain body, and above
+// the buttons and the space kept for them.
+Rect body_view(const PopUp& content, Rect box, double caption_bottom) {
+  const double top = caption_bottom + kPlainBodyLift;
+  double bottom = box.bottom() - choices_height(content) - kLineSpacing;
+  if (choice_count(content) > 0) bottom = std::min(bottom, choice_box(content, box, 0).y);
+  return Rect::corners({box.x, top}, {box.right(), std::max(top, bottom)});
+}
+
+// A rule under the caption, where the body goes, and a bar that tells how much of the body is in sight.
+void draw_scroll_marks(Rect view, const BodyScroll& scroll, double alpha) {
+  draw_rect({view.x, view.y, view.w, kRuleWidth}, {kRuleColor, alpha});
+  const double bar_height = view.h * view.h / (view.h + scroll.range);
+  const double bar_top = view.y + (view.h - bar_height) * scroll.offset / scroll.range;
+  draw_rounded_rect({view.right() - kScrollBarInset - kScrollBarWidth, bar_top, kScrollBarWidth, bar_height},
+                    kScrollBarWidth / 2, {kScrollBarColor, alpha});
+}
+
 // Lays the content out from the top of the box downwards. Only sizes follow the window's scale, distances do not.
 class ContentPainter {
  public:
   ContentPainter(const PopUp& content, const PopUpPose& pose)
       : content_(content), pose_(pose), width_(pop_up_static_width(content)), y_(pose.box.y + kTopPadding) {}
 
-  // Returns the distance from the top of the box to the end of the body.
+  // Returns the distance from the top of the box to the end of the body, as if nothing were scrolled.
   double draw_header_and_body() {
-    y_ += draw_wrapped({content_.header, content_.header_size, Weight::bold}, y_) + kHeaderGap;
+    y_ += draw_wrapped({content_.header, content_.header_size, Weight::bold}, y_);
+    const double caption_bottom = y_;
+    y_ += kHeaderGap;
+    if (!pose_.body_scroll) {
+      draw_body();
+      return y_ - pose_.box.y;
+    }
+    const Rect view = body_view(content_, pose_.box, caption_bottom);
+    y_ -= pose_.body_scroll->offset;
+    {
+      const Clip clip(view);
+      draw_body();
+    }
+    draw_scroll_marks(view, *pose_.body_scroll, pose_.alpha);
+    return y_ + pose_.body_scroll->offset - pose_.box.y;
+  }
+
+ private:
+  void draw_body() {
     if (const auto* text = std::get_if<std::string>(&content_.body)) {
       y_ += draw_wrapped({*text}, y_ - kPlainBodyLift);
     } else {
       for (const PopUpRow& row : std::get<PopUpRows>(content_.body)) draw_row(row);
     }
-    return y_ - pose_.box.y;
   }
 
- private:
   double middle() const { return pose_.box.centre().x; }
 
   // Returns the height of the text.
@@ -149,14 +194,15 @@ void draw_choice(const PopUp& content, const PopUpPose& pose, int index) {
              .scale = pose.scale * fit});
 }
 
-double choices_height(const PopUp& content) {
-  const double line = line_height(core::f_pop_up_body_bold);
-  return content.layout == ChoiceLayout::stacked ? (line + kLineSpacing) * choice_count(content) : line;
-}
-
 }  // namespace
 
 double pop_up_static_width(const PopUp& content) { return content.is_narrow ? kNarrowWidth : kWideWidth; }
+
+// The window stands in the middle of the screen, so the larger of the two insets counts on both sides.
+double pop_up_tallest_height() {
+  const double inset = std::max(core::screen_shift_top(), core::screen_shift_bottom()) + kScreenMargin;
+  return core::view_h() - 2 * inset;
+}
 
 std::optional<int> pop_up_choice_at(const PopUp& content, Rect box, Vec2 point) {
   for (int index = 0; index < choice_count(content); ++index) {

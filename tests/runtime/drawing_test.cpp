@@ -91,6 +91,10 @@ TEST_F(DrawingTest, TextWrapsAtSpacesAndBreaksLongWords) {
   const double width = text_width("один два", kFont);
   EXPECT_THAT(lines_of("один два три\n\nend", width), testing::ElementsAre("один два", "три", "", "end"));
   EXPECT_THAT(lines_of("mmmmm", text_width("mmm", kFont)), testing::ElementsAre("mmm", "mm"));
+  // A path breaks after a folder's name where it can, but never leaves a slash alone on a line.
+  EXPECT_THAT(lines_of("/home/quendrel/saves", text_width("/home/quendrel/sa", kFont)),
+              testing::ElementsAre("/home/quendrel/", "saves"));
+  EXPECT_THAT(lines_of("/mmmmm", text_width("/mmm", kFont)), testing::ElementsAre("/mmm", "mm"));
   EXPECT_DOUBLE_EQ(text_height("a\nb", kFont), 2 * line_height(kFont));
   EXPECT_LT(text_width("AV", kFont), text_width("A", kFont) + text_width("V", kFont));
 }

@@ -1,5 +1,8 @@
 #include "shell/pop_up.h"
 
+#include <fmt/format.h>
+
+#include "core/display.h"
 #include "phone.h"
 #include "runtime/view.h"
 #include "shell/booster_badge.h"
@@ -106,6 +109,57 @@ TEST_F(PopUps, RowsStackBySpacingAndImagesSpreadAcross) {
   EXPECT_NEAR(box_of("coin").centre().x - box_of("star").centre().x, 512.0 / 2 - 30, 1);
   EXPECT_GT(box_of("+").y, box_of("coin").bottom());
   EXPECT_FALSE(game->has_text("missing"));
+}
+
+// Far more lines than any screen holds.
+PopUpRows numbered_lines(int count) {
+  PopUpRows rows;
+  for (int line = 1; line <= count; ++line) rows.push_back(pop_up_row(PopUpText{fmt::format("line {:02}", line)}));
+  return rows;
+}
+
+TEST_F(PopUps, ABodyTallerThanTheScreenScrollsBetweenTheCaptionAndTheButtons) {
+  using platform::System;
+  const platform::Device desktop;
+  const platform::Device notched_phone{.system = System::ios, .screen_width = 1125, .screen_height = 2436};
+  const platform::Device tablet{.system = System::android, .screen_width = 1536, .screen_height = 2048};
+  for (const platform::Device& device : {desktop, notched_phone, tablet}) {
+    options.device = device;
+    boot();
+    const double top = core::screen_shift_top();
+    const double bottom = core::view_h() - core::screen_shift_bottom();
+    ui_show_pop_up({.header = "Question", .body = numbered_lines(80), .choices = no_yes_choices([this] { ++yeses; })});
+    settle();
+    const Rect header = box_of("Question");
+    const Rect yes = box_of("Yes");
+    EXPECT_GT(header.y, top);
+    EXPECT_LT(yes.bottom(), bottom);
+    EXPECT_TRUE(game->has_text("line 01"));
+    EXPECT_FALSE(game->has_text("line 80"));
+
+    game->drag({yes.x, yes.y - 50}, {yes.x, header.bottom() + 50}, 20);
+    EXPECT_FALSE(game->has_text("line 01"));
+    EXPECT_EQ(box_of("Question"), header);
+    // Down again, and off the body onto a button, which a scroll does not take.
+    game->drag({yes.x, header.bottom() + 50}, yes.centre(), 20);
+    EXPECT_EQ(yeses, 0);
+
+    game->wheel(-1000);
+    game->wait(1);
+    EXPECT_TRUE(game->has_text("line 80"));
+    EXPECT_LT(box_of("line 80").bottom(), yes.y);
+    game->key(Key::up);
+    EXPECT_FALSE(game->has_text("line 80"));
+    game->wheel(1000);
+    game->wait(1);
+    EXPECT_GT(box_of("line 01").y, header.bottom());
+    EXPECT_EQ(box_of("Yes"), yes);
+
+    game->tap(yes.centre());
+    settle();
+    EXPECT_EQ(yeses, 1);
+    yeses = 0;
+  }
 }
 
 TEST(PopUpButtons, StackedOnesStartWithTheFirstOnTop) {

@@ -1,7 +1,11 @@
 #include "shell/save_notices.h"
 
+#include <string>
+
+#include "core/display.h"
 #include "core/game_phase.h"
 #include "phone.h"
+#include "runtime/view.h"
 
 namespace shell {
 namespace {
@@ -16,6 +20,42 @@ class SaveNotices : public Phone {
 
   static int windows() { return count<o_ui_pop_up_window>(); }
 };
+
+// Nested folders with names as long as file systems allow, and no space anywhere.
+std::string deep_folder(std::size_t length) {
+  constexpr std::size_t kLongestName = 240;
+  std::string folder;
+  for (char name = 'a'; folder.size() < length; ++name) folder += "/" + std::string(kLongestName, name);
+  return folder.substr(0, length);
+}
+
+bool is_on_screen(const DrawnText& text) {
+  const Rect screen =
+      Rect::corners({0, core::screen_shift_top()}, {core::view_w(), core::view_h() - core::screen_shift_bottom()});
+  return screen.contains(text.box.position()) && screen.contains(text.box.position() + text.box.size());
+}
+
+TEST_F(SaveNotices, ADamagedFileInADeepFolderCanStillBeAnswered) {
+  struct Case {
+    platform::Device device;
+    std::size_t folder_length;
+  };
+  for (const auto& [device, folder_length] :
+       {Case{{.system = platform::System::ios, .screen_width = 1125, .screen_height = 2436}, 6 * 241},
+        Case{{}, 2800}}) {
+    options.device = device;
+    boot();
+    create<o_ui_save_notices>(o_ui_save_notices::kDepth);
+    core::note_file_lost({"chat.quendrel_save", "chat.quendrel_save.bad", deep_folder(folder_length)});
+    settle();
+    for (const char* text : {"Saved data damaged", "OK"}) {
+      const auto drawn = game->find_text(text);
+      EXPECT_TRUE(drawn && is_on_screen(*drawn)) << text << " on " << core::view_w() << "x" << core::view_h();
+    }
+    choose("OK");
+    EXPECT_EQ(windows(), 0);
+  }
+}
 
 TEST_F(SaveNotices, AFailureIsToldOnceUntilWritesHaveWorkedAndFailedAgain) {
   core::note_write_failed(WriteTrouble::no_room);
