@@ -56,9 +56,10 @@ void apply_settings() {
 void boot_game() {
   // Read first, so that a damaged story stops the game at once, names its file and leaves the saves alone.
   story::plot_database();
+  // The main save first, as the first-launch test reads it, so that the story's progress heads the notice.
+  core::first_launch_init();
   // One notice, over the disclaimer, then lists every file that could not be read.
   core::value_files_read_all();
-  core::first_launch_init();
   core::adaptive_view_init();
   connect_floors();
   apply_settings();

@@ -201,6 +201,9 @@ TEST_F(Intro, EveryFileDamagedAtStartIsListedInTheFirstWindow) {
                            "The tutorial's progress", "A copy is kept as player.bad"}) {
     EXPECT_TRUE(game->has_text(line)) << line;
   }
+  // The story's progress heads the list.
+  const std::vector<DrawnText> texts = game->texts();
+  EXPECT_LT(drawn_place(texts, "The story's progress"), drawn_place(texts, "The coins, lives"));
   ASSERT_TRUE(game->tap_text("OK"));
   game->wait(60);
   game->tap(kAnywhere);
