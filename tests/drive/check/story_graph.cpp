@@ -8,9 +8,9 @@
 #include <unordered_set>
 
 #include "drive/check/story.h"
-#include "services/notification_dialogs.h"
 #include "story/contact_request.h"
 #include "story/dialogue_controller.h"
+#include "story/side_dialogs.h"
 
 namespace drive {
 using story::NodeType;
@@ -217,7 +217,7 @@ const PlotNode* story_start(const PlotDatabase& story) {
 
 std::vector<const PlotNode*> side_entries(const PlotDatabase& story) {
   std::vector<const PlotNode*> entries;
-  for (const services::DialogSlot& slot : services::kDialogSlots) {
+  for (const story::DialogSlot& slot : story::kDialogSlots) {
     if (const PlotNode* node = story.find(slot.tab_name, slot.msg_id)) entries.push_back(node);
   }
   return entries;

@@ -5,11 +5,11 @@
 
 #include "drive/check/story.h"
 #include "runtime/sprite.h"
-#include "services/notification_dialogs.h"
 #include "story/cast.h"
 #include "story/chat_message.h"
 #include "story/contact_request.h"
 #include "story/photos.h"
+#include "story/side_dialogs.h"
 
 namespace drive {
 using story::MessageKind;
@@ -92,7 +92,7 @@ void check_delivered(const PlotNode& node, std::string_view how, Faults& faults)
 }
 
 void check_deliveries(const PlotDatabase& story, Faults& faults) {
-  for (const services::DialogSlot& slot : services::kDialogSlots) {
+  for (const story::DialogSlot& slot : story::kDialogSlots) {
     if (!story.find(slot.encounter_tab, slot.encounter_id)) {
       faults.add(dialog_file(slot.encounter_tab), fmt::format("{} {}", slot.encounter_tab, slot.encounter_id),
                  "entering this node asks for a push, but the tab lacks it");
