@@ -3,9 +3,9 @@
 #include <set>
 #include <tuple>
 #include <unordered_map>
-#include <unordered_set>
 
 #include "drive/check/story.h"
+#include "story/plot_soundness.h"
 
 // What must hold on every path through the main story. Forks rejoin, so the states that reach a node stay few.
 namespace drive {
@@ -14,10 +14,8 @@ using story::PlotDatabase;
 using story::PlotNode;
 namespace {
 
-constexpr int kLevelGroups = 15;
-// A group of six levels holds 18 stars; the newest group must leave two to spare.
-constexpr int kMostStarsPerGroup = 16;
-constexpr double kLongestWait = 3600;
+using story::kLevelGroupCount;
+using story::kMostStarsPerGroup;
 
 struct PathState {
   int last_group = 0;
@@ -50,9 +48,9 @@ class PathRules {
                                state.last_group, state.stars, kMostStarsPerGroup));
       }
     }
-    if (node.type == NodeType::end_game && state.last_group != kLevelGroups) {
+    if (node.type == NodeType::end_game && state.last_group != kLevelGroupCount) {
       note(node,
-           fmt::format("the story ends with only {} of {} level groups unlocked", state.last_group, kLevelGroups));
+           fmt::format("the story ends with only {} of {} level groups unlocked", state.last_group, kLevelGroupCount));
     }
     return state;
   }
@@ -92,51 +90,10 @@ void walk_main_story(const PlotDatabase& story, Faults& faults) {
   }
 }
 
-bool holds_the_story(const PlotNode& node) {
-  using enum NodeType;
-  return node.type == time_delay || node.type == plot_blocker_stars || node.type == plot_blocker_list_complete ||
-         node.type == call_player;
-}
-
-// A side dialog plays while the main story stands still at a gate or a wait; it must not make a second one.
-void check_side_dialogs(const PlotDatabase& story, Faults& faults) {
-  std::unordered_set<const PlotNode*> main;
-  for (const PlotNode* node : main_story(story)) main.insert(node);
-  std::vector<const PlotNode*> todo = side_entries(story);
-  std::unordered_set<const PlotNode*> seen(todo.begin(), todo.end());
-  while (!todo.empty()) {
-    const PlotNode* node = todo.back();
-    todo.pop_back();
-    if (main.contains(node)) continue;
-    if (holds_the_story(*node)) {
-      add_fault(faults, *node,
-                "a side dialog waits here while the main story waits too: one wait and one pending "
-                "chat at a time");
-    }
-    for (const PlotNode* ahead : successors(story, *node)) {
-      if (seen.insert(ahead).second) todo.push_back(ahead);
-    }
-  }
-}
-
-void check_waits(const PlotDatabase& story, Faults& faults) {
-  for (const story::PlotTab& tab : story.tabs) {
-    for (const PlotNode& node : tab.nodes()) {
-      if (node.type != NodeType::time_delay) continue;
-      if (node.time_delay_value <= 0 || node.time_delay_value >= kLongestWait) {
-        add_fault(faults, node,
-                  fmt::format("a wait of {} s; it must be above 0 and under an hour", node.time_delay_value));
-      }
-    }
-  }
-}
-
 }  // namespace
 
 void check_story_paths(const PlotDatabase& story, Faults& faults) {
   if (story_start(story)) walk_main_story(story, faults);
-  check_side_dialogs(story, faults);
-  check_waits(story, faults);
 }
 
 }  // namespace drive

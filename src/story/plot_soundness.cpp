@@ -1,0 +1,126 @@
+#include "story/plot_soundness.h"
+
+#include <fmt/core.h>
+
+#include <algorithm>
+#include <array>
+#include <limits>
+#include <utility>
+
+#include "story/cast.h"
+#include "story/plot_graph.h"
+#include "story/plot_rules.h"
+
+namespace story {
+namespace {
+
+constexpr std::size_t kMostAnswers = 2;
+constexpr std::size_t kAny = std::numeric_limits<std::size_t>::max();
+
+std::string_view type_name(NodeType type) {
+  constexpr std::array<std::string_view, 14> kNames{
+      "message",         "plot key test",     "plot key setter", "jump",
+      "reputation test", "reputation setter", "stars gate",      "level group unlock",
+      "incoming call",   "level group gate",  "delay",           "wait",
+      "ending",          "required call"};
+  return kNames.at(static_cast<std::size_t>(type));
+}
+
+void check_links(const PlotTab& tab, PlotFaultList& faults) {
+  for (const PlotLink& link : tab.links()) {
+    for (const int id : {link.begin_node_id, link.end_node_id}) {
+      if (tab.find(id)) continue;
+      faults.push_back({dialog_file(tab.name()), fmt::format("{} {}", tab.name(), link.begin_node_id),
+                        fmt::format("a link from {} to {} names {}, which the tab lacks", link.begin_node_id,
+                                    link.end_node_id, id)});
+    }
+  }
+}
+
+void check_next_nodes(const PlotNode& node, PlotFaultList& faults) {
+  if (std::optional<std::string> fault = next_count_fault(node, next_count_needed(node.type))) {
+    faults.push_back(node_fault(node, std::move(*fault)));
+  } else if (node.type == NodeType::call_player && !node.next_node()->is_message()) {
+    // The node after the call comes as a chat of its own.
+    faults.push_back(node_fault(node, "a required call must be followed by a message"));
+  }
+}
+
+// The answers are offered together; anything else among them would be offered as an answer.
+void check_answers_after(const PlotNode& node, PlotFaultList& faults) {
+  if (!node.is_message()) return;
+  const auto answers = std::ranges::count_if(node.next, [](const PlotNode* next) { return next && next->is_player(); });
+  if (answers > 0 && std::cmp_not_equal(answers, node.next.size())) {
+    faults.push_back(node_fault(node, "answers and other nodes follow the message together"));
+  } else if (std::cmp_greater(answers, kMostAnswers)) {
+    faults.push_back(node_fault(node, fmt::format("{} answers; at most {}", answers, kMostAnswers)));
+  }
+}
+
+void check_jump(const PlotDatabase& story, const PlotNode& node, PlotFaultList& faults) {
+  const PlotTab* tab = story.find_tab(node.topic_start.tab_id);
+  if (!tab) {
+    faults.push_back(
+        node_fault(node, fmt::format("the jump names tab {}, which the project lacks", node.topic_start.tab_id)));
+  } else if (!tab->find_named(node.topic_start.name)) {
+    faults.push_back(node_fault(
+        node, fmt::format("the jump names \"{}\" of {}, which no nodes carry", node.topic_start.name, tab->name())));
+  }
+}
+
+// A character that the cast lacks has no name or face in the chat, and no reputation that the lock can test.
+void check_cast(const PlotNode& node, PlotFaultList& faults) {
+  const bool names_actor =
+      node.is_message() || node.type == NodeType::reputation_checker || node.type == NodeType::reputation_setter;
+  if (names_actor && !node.is_player() && !is_character(node.actor_name)) {
+    faults.push_back(node_fault(node, fmt::format("\"{}\" is no character of the cast", node.actor_name)));
+  }
+  if (node.reputation_lock && !is_character(node.reputation_lock->actor_name)) {
+    faults.push_back(node_fault(node, fmt::format("the answer is locked by \"{}\", no character of the cast",
+                                                  node.reputation_lock->actor_name)));
+  }
+}
+
+}  // namespace
+
+NextCount next_count_needed(NodeType type) {
+  using enum NodeType;
+  if (type == reputation_checker) return {2, 2};
+  // These hold the story until something happens, and then go on.
+  const bool goes_on = type == plot_blocker_stars || type == plot_blocker_list_complete || type == incoming_call ||
+                       type == time_delay || type == call_player;
+  return {goes_on ? 1U : 0U, kAny};
+}
+
+std::optional<std::string> next_count_fault(const PlotNode& node, NextCount count) {
+  const auto [least, most] = count;
+  const std::size_t next = node.next.size();
+  if (next >= least && next <= most) return std::nullopt;
+  if (most == 0) return fmt::format("a {} has no next node, but {} links leave it", type_name(node.type), next);
+  // A count that may be anything above the least says so as if it were the one count.
+  if (least == most || (next < least && most == kAny)) {
+    return fmt::format("a {} needs {} next node{}, not {}", type_name(node.type), least, least == 1 ? "" : "s", next);
+  }
+  return fmt::format("a {} has {} to {} next nodes, not {}", type_name(node.type), least, most, next);
+}
+
+bool is_character(std::string_view key) { return characters_find(key) && !key.starts_with("T_"); }
+
+std::vector<PlotFault> plot_soundness_faults(const PlotDatabase& story) {
+  PlotFaultList faults;
+  for (const PlotTab& tab : story.tabs) {
+    check_links(tab, faults);
+    for (const PlotNode& node : tab.nodes()) {
+      check_node_values(node, faults);
+      check_next_nodes(node, faults);
+      check_answers_after(node, faults);
+      check_cast(node, faults);
+      if (node.type == NodeType::topic_start) check_jump(story, node, faults);
+    }
+  }
+  check_loops(story, faults);
+  check_side_dialogs(story, faults);
+  return faults;
+}
+
+}  // namespace story
