@@ -7,6 +7,7 @@
 #include <limits>
 #include <utility>
 
+#include "runtime/audio.h"
 #include "story/cast.h"
 #include "story/plot_graph.h"
 #include "story/plot_rules.h"
@@ -81,6 +82,14 @@ void check_cast(const PlotNode& node, PlotFaultList& faults) {
   }
 }
 
+// The call rings with its recording; without one the story goes no further.
+void check_recording(const PlotNode& node, PlotFaultList& faults) {
+  const std::string name = "snd_" + node.call_name;
+  if (runtime::sound_named(name)) return;
+  faults.push_back(node_fault(
+      node, fmt::format("the call's recording \"{}\" is missing or no Ogg Vorbis sound: the call never rings", name)));
+}
+
 }  // namespace
 
 NextCount next_count_needed(NodeType type) {
@@ -116,6 +125,7 @@ std::vector<PlotFault> plot_soundness_faults(const PlotDatabase& story) {
       check_answers_after(node, faults);
       check_cast(node, faults);
       if (node.type == NodeType::topic_start) check_jump(story, node, faults);
+      if (node.type == NodeType::incoming_call) check_recording(node, faults);
     }
   }
   check_loops(story, faults);

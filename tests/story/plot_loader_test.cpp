@@ -219,6 +219,8 @@ TEST_F(PlotLoader, RefusesWhatPlayCannotGetPast) {
        "answers and other nodes follow the message together"},
       {R"({"id": 1, "type_of_node": 0, "actor_name": "Wife"})", R"({"begin_node_id": 1, "end_node_id": 1})",
        "a loop: it leads back to T_Nowhere 1"},
+      {R"({"id": 1, "type_of_node": 8, "call_name": "call_nobody"})", kToNext,
+       R"(the call's recording "snd_call_nobody" is missing or no Ogg Vorbis sound: the call never rings)"},
       // Who speaks.
       {R"({"id": 1, "type_of_node": 0, "actor_name": "Stranger"})", "", R"("Stranger" is no character of the cast)"},
       {R"({"id": 1, "type_of_node": 5, "actor_name": "T_General", "relationship_value": 1})", "",
