@@ -11,8 +11,7 @@ using PlotFaultList = std::vector<PlotFault>;
 
 // The numbers and texts that a node hands to play: ids, pauses, waits, calls, gates and level groups.
 void check_node_values(const PlotNode& node, PlotFaultList& faults);
-// Loops, which never end, and side dialogs that would take the main story's one wait or gate.
+// Loops, which never end.
 void check_loops(const PlotDatabase& story, PlotFaultList& faults);
-void check_side_dialogs(const PlotDatabase& story, PlotFaultList& faults);
 
 }  // namespace story

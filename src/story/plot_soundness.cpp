@@ -15,7 +15,6 @@
 namespace story {
 namespace {
 
-constexpr std::size_t kMostAnswers = 2;
 constexpr std::size_t kAny = std::numeric_limits<std::size_t>::max();
 
 std::string_view type_name(NodeType type) {
@@ -47,15 +46,12 @@ void check_next_nodes(const PlotNode& node, PlotFaultList& faults) {
   }
 }
 
-// The answers are offered together; anything else among them would be offered as an answer.
+// Where the first of a message's next nodes is an answer, all of them are offered, and the answer area holds two.
 void check_answers_after(const PlotNode& node, PlotFaultList& faults) {
-  if (!node.is_message()) return;
-  const auto answers = std::ranges::count_if(node.next, [](const PlotNode* next) { return next && next->is_player(); });
-  if (answers > 0 && std::cmp_not_equal(answers, node.next.size())) {
-    faults.push_back(node_fault(node, "answers and other nodes follow the message together"));
-  } else if (std::cmp_greater(answers, kMostAnswers)) {
-    faults.push_back(node_fault(node, fmt::format("{} answers; at most {}", answers, kMostAnswers)));
-  }
+  if (!node.is_message() || message_is_pass(node)) return;
+  const PlotNode* first = node.next_node();
+  if (!first || !first->is_player() || node.next.size() <= kMostAnswers) return;
+  faults.push_back(node_fault(node, fmt::format("{} answers; at most {}", node.next.size(), kMostAnswers)));
 }
 
 void check_jump(const PlotDatabase& story, const PlotNode& node, PlotFaultList& faults) {
@@ -129,7 +125,6 @@ std::vector<PlotFault> plot_soundness_faults(const PlotDatabase& story) {
     }
   }
   check_loops(story, faults);
-  check_side_dialogs(story, faults);
   return faults;
 }
 

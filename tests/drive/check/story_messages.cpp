@@ -18,16 +18,21 @@ using story::PlotDatabase;
 using story::PlotNode;
 namespace {
 
+using story::kMostAnswers;
 // Against a loop, which is reported on its own.
 constexpr int kLongestLookBack = 1000;
 
-// Answers that play passes over. The game refuses answers mixed with other nodes, or more than it offers.
+// Answers that play passes over, or offers among other nodes. The game refuses more than it can offer.
 void check_answers_after(const PlotNode& node, Faults& faults) {
   if (!node.is_message()) return;
   const auto answers = std::ranges::count_if(node.next, [](const PlotNode* next) { return next && next->is_player(); });
+  const bool offers_all = node.next_node() && node.next_node()->is_player() && !story::message_is_pass(node);
+  if (offers_all && node.next.size() > kMostAnswers) return;
   if (answers == 0 && node.next.size() > 1) {
     add_fault(faults, node, fmt::format("{} next nodes, but only the first is played", node.next.size()));
-  } else if (answers == 2 && std::ssize(node.next) == 2 && story::message_is_pass(node)) {
+  } else if (answers > 0 && std::cmp_not_equal(answers, node.next.size())) {
+    add_fault(faults, node, "answers and other nodes follow the message together");
+  } else if (answers > 1 && story::message_is_pass(node)) {
     // The story runs straight on to the first, which is offered alone.
     add_fault(faults, node, "two answers after a node that only passes the story through");
   }

@@ -3,6 +3,7 @@
 #include <set>
 #include <tuple>
 #include <unordered_map>
+#include <unordered_set>
 
 #include "drive/check/story.h"
 #include "story/plot_soundness.h"
@@ -90,10 +91,39 @@ void walk_main_story(const PlotDatabase& story, Faults& faults) {
   }
 }
 
+bool holds_the_story(const PlotNode& node) {
+  using enum NodeType;
+  return node.type == time_delay || node.type == plot_blocker_stars || node.type == plot_blocker_list_complete ||
+         node.type == call_player;
+}
+
+// A side dialog plays while the main story stands still at a gate or a wait. The story keeps one wait, one gate of
+// each kind and one required call: a second takes the main story's place, which then goes on past its own without
+// waiting.
+void check_side_dialogs(const PlotDatabase& story, Faults& faults) {
+  std::unordered_set<const PlotNode*> main;
+  for (const PlotNode* node : main_story(story)) main.insert(node);
+  std::vector<const PlotNode*> todo = side_entries(story);
+  std::unordered_set<const PlotNode*> seen(todo.begin(), todo.end());
+  while (!todo.empty()) {
+    const PlotNode* node = todo.back();
+    todo.pop_back();
+    if (main.contains(node)) continue;
+    if (holds_the_story(*node)) {
+      add_fault(faults, *node,
+                "a side dialog waits here while the main story waits too: one wait and one pending chat at a time");
+    }
+    for (const PlotNode* ahead : successors(story, *node)) {
+      if (seen.insert(ahead).second) todo.push_back(ahead);
+    }
+  }
+}
+
 }  // namespace
 
 void check_story_paths(const PlotDatabase& story, Faults& faults) {
   if (story_start(story)) walk_main_story(story, faults);
+  check_side_dialogs(story, faults);
 }
 
 }  // namespace drive
