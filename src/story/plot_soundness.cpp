@@ -40,8 +40,11 @@ void check_links(const PlotTab& tab, PlotFaultList& faults) {
 void check_next_nodes(const PlotNode& node, PlotFaultList& faults) {
   if (std::optional<std::string> fault = next_count_fault(node, next_count_needed(node.type))) {
     faults.push_back(node_fault(node, std::move(*fault)));
-  } else if (node.type == NodeType::call_player && !node.next_node()->is_message()) {
-    // The node after the call comes as a chat of its own.
+    return;
+  }
+  // The node after the call comes as a chat of its own. A link to no node is a fault of its own.
+  const PlotNode* after = node.next_node();
+  if (node.type == NodeType::call_player && after && !after->is_message()) {
     faults.push_back(node_fault(node, "a required call must be followed by a message"));
   }
 }
@@ -65,7 +68,7 @@ void check_jump(const PlotDatabase& story, const PlotNode& node, PlotFaultList& 
   }
 }
 
-// A character that the cast lacks has no name or face in the chat, and no reputation that the lock can test.
+// A character that the cast lacks speaks with no name and a blank face, and is known to no other screen.
 void check_cast(const PlotNode& node, PlotFaultList& faults) {
   const bool names_actor =
       node.is_message() || node.type == NodeType::reputation_checker || node.type == NodeType::reputation_setter;

@@ -204,6 +204,8 @@ TEST_F(PlotLoader, RefusesWhatPlayCannotGetPast) {
       {R"({"id": 1, "type_of_node": 3, "topic_start": {"tab_id": 1, "name": "off"}})", "",
        R"(the jump names "off" of T_Nowhere, which no nodes carry)"},
       {R"({"id": 1, "type_of_node": 6, "stars_count": 3})", "", "a stars gate needs 1 next node, not 0"},
+      {R"({"id": 1, "type_of_node": 13, "call_number": "555"})", R"({"begin_node_id": 1, "end_node_id": 9})",
+       "a link from 1 to 9 names 9, which the tab lacks"},
       {R"({"id": 1, "type_of_node": 11, "time_delay_value": 30})", "", "a wait needs 1 next node, not 0"},
       {R"({"id": 1, "type_of_node": 4, "actor_name": "Wife", "relationship_value": 1, "is_more_than": true})", kToNext,
        "a reputation test needs 2 next nodes, not 1"},
