@@ -13,5 +13,7 @@ using PlotFaultList = std::vector<PlotFault>;
 void check_node_values(const PlotNode& node, PlotFaultList& faults);
 // Loops, which never end.
 void check_loops(const PlotDatabase& story, PlotFaultList& faults);
+// The start, and the paths from it that stop short of the credits.
+void check_paths(const PlotDatabase& story, PlotFaultList& faults);
 
 }  // namespace story

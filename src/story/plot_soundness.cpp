@@ -81,6 +81,18 @@ void check_cast(const PlotNode& node, PlotFaultList& faults) {
   }
 }
 
+bool is_unlocked_answer(const PlotNode* node) { return node && node->is_player() && !node->reputation_lock; }
+
+// While the reputation is below the lock, a tap on the answer only explains the lock: the player needs another way on.
+void check_lock(const PlotNode& answer, PlotFaultList& faults) {
+  if (!answer.is_player() || !answer.reputation_lock) return;
+  const bool has_open_one = std::ranges::any_of(answer.previous, [](const PlotNode* previous) {
+    return previous && previous->is_message() && std::ranges::any_of(previous->next, is_unlocked_answer);
+  });
+  if (has_open_one) return;
+  faults.push_back(node_fault(answer, "a locked answer is offered without an unlocked one beside it"));
+}
+
 // The call rings with its recording; without one the story goes no further.
 void check_recording(const PlotNode& node, PlotFaultList& faults) {
   const std::string name = "snd_" + node.call_name;
@@ -123,11 +135,13 @@ std::vector<PlotFault> plot_soundness_faults(const PlotDatabase& story) {
       check_next_nodes(node, faults);
       check_answers_after(node, faults);
       check_cast(node, faults);
+      check_lock(node, faults);
       if (node.type == NodeType::topic_start) check_jump(story, node, faults);
       if (node.type == NodeType::incoming_call) check_recording(node, faults);
     }
   }
   check_loops(story, faults);
+  check_paths(story, faults);
   return faults;
 }
 

@@ -26,9 +26,9 @@ void add_fault(Faults& faults, const story::PlotNode& node, std::string_view fau
 story::MessageKind part_kind(std::string_view text);
 
 // Besides what the game refuses to play (story/plot_soundness.h), which comes first.
-// The start, links that play passes over, jumps to a name that several nodes carry, reachability, endings.
+// Links that play passes over, jumps to a name that several nodes carry, reachability.
 void check_story_graph(const story::PlotDatabase& story, Faults& faults);
-// Along the main story: the order of the level groups and the stars that the gates ask for; side dialogs that wait.
+// Along the main story: the stars that the gates ask for, the groups unlocked at the end; side dialogs that wait.
 void check_story_paths(const story::PlotDatabase& story, Faults& faults);
 // The answers, the pictures and recordings that nodes name, what pushes and gates deliver.
 void check_story_messages(const story::PlotDatabase& story, NamedAssets& assets, Faults& faults);

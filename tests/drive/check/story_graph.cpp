@@ -5,11 +5,10 @@
 #include <unordered_set>
 
 #include "drive/check/story.h"
-#include "story/dialogue_controller.h"
 #include "story/plot_soundness.h"
 
 // What costs play nothing, but is not as the author meant it: links that play passes over, jumps that may land on
-// one of several nodes, nodes that nothing reaches, paths that stop without an ending.
+// one of several nodes, nodes that nothing reaches.
 namespace drive {
 using story::NextCount;
 using story::NodeType;
@@ -81,19 +80,6 @@ void check_reachability(const PlotDatabase& story, Faults& faults) {
   }
 }
 
-// A story that stops shows all that it has; it only never reaches the credits.
-void check_endings(const PlotDatabase& story, Faults& faults) {
-  for (const PlotNode* node : main_story(story)) {
-    if (node->type == NodeType::end_game) continue;
-    if (successors(story, *node).empty()) {
-      add_fault(faults, *node, "the story stops here without an ending");
-    } else if (node->type == NodeType::plot_key_checker && node->next.size() == 1) {
-      add_fault(faults, *node,
-                fmt::format("when \"{}\" is false the story stops here without an ending", node->key_name));
-    }
-  }
-}
-
 }  // namespace
 
 void add_fault(Faults& faults, const PlotNode& node, std::string_view fault) {
@@ -101,9 +87,6 @@ void add_fault(Faults& faults, const PlotNode& node, std::string_view fault) {
 }
 
 void check_story_graph(const PlotDatabase& story, Faults& faults) {
-  if (!story_start(story)) {
-    faults.add(dialog_file(story::start_tab_name), "the story's first node, 1, is missing");
-  }
   for (const story::PlotTab& tab : story.tabs) {
     for (const PlotNode& node : tab.nodes()) {
       check_next_nodes(node, faults);
@@ -111,7 +94,6 @@ void check_story_graph(const PlotDatabase& story, Faults& faults) {
     }
   }
   check_reachability(story, faults);
-  check_endings(story, faults);
 }
 
 }  // namespace drive

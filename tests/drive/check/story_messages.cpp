@@ -38,17 +38,9 @@ void check_answers_after(const PlotNode& node, Faults& faults) {
   }
 }
 
-bool is_unlocked_answer(const PlotNode* node) { return node && node->is_player() && !node->reputation_lock; }
-
 void check_answer(const PlotNode& answer, Faults& faults) {
   if (story::message_get_number_of_sub_messages(answer) != 1) {
     add_fault(faults, answer, "an answer has more than one part");
-  }
-  if (answer.reputation_lock) {
-    const bool has_sibling = std::ranges::any_of(answer.previous, [](const PlotNode* previous) {
-      return previous && previous->is_message() && std::ranges::any_of(previous->next, is_unlocked_answer);
-    });
-    if (!has_sibling) add_fault(faults, answer, "a locked answer is offered without an unlocked one beside it");
   }
   if (answer.relationships_action == 0) return;
   // The change goes to whoever spoke last, before the player's own lines.
