@@ -21,16 +21,13 @@ PathState state_after(const PlotNode& node, PathState state) {
   return state;
 }
 
-// The stars come from the levels of the groups unlocked; before the first there is nothing to play.
+// The stars come from the levels of the groups unlocked; before the first there is nothing to play, so neither kind
+// of gate ever opens.
 std::optional<std::string> gate_before_any_group(const PlotNode& node, const PathState& state) {
-  if (node.type != NodeType::plot_blocker_stars || state.last_group != 0) return std::nullopt;
-  return "a stars gate before any level group is unlocked";
-}
-
-// An unlock that passes a group by, or comes again, leaves the gates after it fewer stars than they were written for.
-std::optional<std::string> group_out_of_order(const PlotNode& node, const PathState& state) {
-  if (node.type != NodeType::level_list_unlock || node.list_number == state.last_group + 1) return std::nullopt;
-  return fmt::format("level group {} is unlocked after group {}", node.list_number, state.last_group);
+  if (state.last_group != 0) return std::nullopt;
+  if (node.type == NodeType::plot_blocker_stars) return "a stars gate before any level group is unlocked";
+  if (node.type == NodeType::plot_blocker_list_complete) return "a level group gate before any level group is unlocked";
+  return std::nullopt;
 }
 
 void check_endings(const PlotDatabase& story, PlotFaultList& faults) {
@@ -87,7 +84,7 @@ void check_paths(const PlotDatabase& story, PlotFaultList& faults) {
     return;
   }
   check_endings(story, faults);
-  constexpr std::array<PathRule, 2> kRules{gate_before_any_group, group_out_of_order};
+  constexpr std::array<PathRule, 1> kRules{gate_before_any_group};
   std::ranges::move(path_faults(story, kRules), std::back_inserter(faults));
 }
 

@@ -295,11 +295,8 @@ TEST_F(PlotLoader, RefusesAStoryThatStopsBeforeItsEnd) {
       {R"({"id": 1, "type_of_node": 6, "stars_count": 2}, {"id": 2, "type_of_node": 12})",
        R"({"begin_node_id": 1, "end_node_id": 2})",
        "plot/T_Michael.dialog: T_Michael 1: a stars gate before any level group is unlocked"},
-      // The gates after it ask for the stars of a group of their own.
-      {R"({"id": 1, "type_of_node": 7, "list_number": 1}, {"id": 2, "type_of_node": 7, "list_number": 3},
-          {"id": 3, "type_of_node": 12})",
-       R"({"begin_node_id": 1, "end_node_id": 2}, {"begin_node_id": 2, "end_node_id": 3})",
-       "plot/T_Michael.dialog: T_Michael 2: level group 3 is unlocked after group 1"},
+      {R"({"id": 1, "type_of_node": 9}, {"id": 2, "type_of_node": 12})", R"({"begin_node_id": 1, "end_node_id": 2})",
+       "plot/T_Michael.dialog: T_Michael 1: a level group gate before any level group is unlocked"},
   };
   for (const auto& [nodes, links, line] : cases) {
     write_start(nodes, links);

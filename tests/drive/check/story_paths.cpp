@@ -34,6 +34,13 @@ std::optional<std::string> ends_with_groups_locked(const PlotNode& node, const P
   return fmt::format("the story ends with only {} of {} level groups unlocked", state.last_group, kLevelGroupCount);
 }
 
+// An unlock that passes a group by, or comes again, leaves the gates after it fewer stars than they were written for;
+// the player can still win them in the group passed by.
+std::optional<std::string> group_out_of_order(const PlotNode& node, const PathState& state) {
+  if (node.type != NodeType::level_list_unlock || node.list_number == state.last_group + 1) return std::nullopt;
+  return fmt::format("level group {} is unlocked after group {}", node.list_number, state.last_group);
+}
+
 bool holds_the_story(const PlotNode& node) {
   using enum NodeType;
   return node.type == time_delay || node.type == plot_blocker_stars || node.type == plot_blocker_list_complete ||
@@ -65,8 +72,8 @@ void check_side_dialogs(const PlotDatabase& story, Faults& faults) {
 }  // namespace
 
 void check_story_paths(const PlotDatabase& story, Faults& faults) {
-  // The game itself refuses a gate before any group and a group out of order.
-  constexpr std::array<story::PathRule, 2> kRules{too_many_stars, ends_with_groups_locked};
+  // The game itself refuses a gate before any group.
+  constexpr std::array<story::PathRule, 3> kRules{group_out_of_order, too_many_stars, ends_with_groups_locked};
   for (const story::PlotFault& fault : story::path_faults(story, kRules)) faults.add_line(fault.line());
   check_side_dialogs(story, faults);
 }
