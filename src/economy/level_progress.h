@@ -2,10 +2,12 @@
 
 #include <array>
 
+#include "story/plot_node.h"
+
 // How far the player has come in the puzzle. Every change is saved at once.
 namespace economy {
 
-inline constexpr int kGroupCount = 15;
+inline constexpr int kGroupCount = story::kLevelGroupCount;
 inline constexpr int kLevelsPerGroup = 6;
 inline constexpr int kLevelCount = kGroupCount * kLevelsPerGroup;
 inline constexpr int kStarsPerLevel = 3;

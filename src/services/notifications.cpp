@@ -8,15 +8,18 @@
 #include "localisation/interface_text.h"
 #include "platform/device.h"
 #include "platform/pushes.h"
-#include "services/notification_dialogs.h"
 #include "services/notification_state.h"
 #include "services/push_controller.h"
 #include "story/cast.h"
 #include "story/message_text.h"
 #include "story/plot_database.h"
+#include "story/side_dialogs.h"
 
 namespace services {
 namespace {
+
+using story::DialogSlot;
+using story::kDialogSlots;
 
 using localisation::language_interface_get_string;
 using platform::Push;

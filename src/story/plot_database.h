@@ -62,8 +62,11 @@ struct PlotDatabase {
 };
 
 // Reads the data folders, every file whole. Throws PlotFaults, naming each fault's file and place, when any of them
-// holds what the game cannot play: a file that is missing or no JSON, a node of no known type, a member of the wrong
+// holds what the game cannot read: a file that is missing or no JSON, a node of no known type, a member of the wrong
 // type or missing where its node's type needs it.
+PlotDatabase read_plot_database();
+// Reads the story and refuses, the same way, one that the game cannot play: what would stop, stall or crash it
+// (plot_soundness.h).
 PlotDatabase load_plot_database();
 
 // This world's story, loaded on first use: tools need no running game. Its nodes stay where they are.

@@ -8,6 +8,7 @@
 #include "runtime/json.h"
 #include "story/plot_database.h"
 #include "story/plot_reading.h"
+#include "story/plot_soundness.h"
 
 namespace story {
 
@@ -94,11 +95,18 @@ void read_plot_key_names(PlotDatabase& database, Faults& faults) {
 
 }  // namespace
 
-PlotDatabase load_plot_database() {
+PlotDatabase read_plot_database() {
   PlotDatabase database;
   Faults faults;
   read_tabs(database, faults);
   read_plot_key_names(database, faults);
+  if (!faults.empty()) throw PlotFaults(std::move(faults));
+  return database;
+}
+
+PlotDatabase load_plot_database() {
+  PlotDatabase database = read_plot_database();
+  std::vector<PlotFault> faults = plot_soundness_faults(database);
   if (!faults.empty()) throw PlotFaults(std::move(faults));
   return database;
 }

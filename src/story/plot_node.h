@@ -10,6 +10,8 @@
 namespace story {
 
 inline constexpr std::string_view kPlayer = "Player";
+// The level groups that the story unlocks one by one, counted from 1.
+inline constexpr int kLevelGroupCount = 15;
 
 // The numbers are those of the dialog files. The loader refuses a node of any other number.
 enum class NodeType {

@@ -16,7 +16,7 @@ class Answers : public FixtureStory {
 
 // The answer concerns whoever spoke last: in a group, the newest member who is not the player.
 TEST_F(Answers, AnAnswerChangesTheReputationOfTheLastSpeakerAndIsLogged) {
-  add_tab("T_Michael", {message(1, "Michael", "Start")}, {});
+  add_tab("T_Michael", {message(1, "Michael", "Start"), ending(2)}, chain(1, 2));
   add_tab("T_General",
           {message(1, "Michael", "Hello", 0, "day_1-2"), message(2, "Helen", "Hi"), message(3, "Player", "Thanks", 1),
            message(4, "Michael", "Fine")},
@@ -38,8 +38,9 @@ TEST_F(Answers, AnAnswerChangesTheReputationOfTheLastSpeakerAndIsLogged) {
 
 // The answers follow the finger at 0.85 of its drag; a short drag is neither a tap nor a swipe.
 TEST_F(Answers, OnlyADragOfMoreThanFortyPixelsBringsTheOtherAnswerToTheFront) {
-  add_tab("T_Michael", {message(1, "Michael", "Choose"), message(2, "Player", "First"), message(3, "Player", "Second")},
-          {link(1, 2), link(1, 3)});
+  add_tab("T_Michael",
+          {message(1, "Michael", "Choose"), message(2, "Player", "First"), message(3, "Player", "Second"), ending(4)},
+          {link(1, 2), link(1, 3), link(2, 4), link(3, 4)});
   launch();
   shell::ports().open_chat("T_Michael");
   ASSERT_TRUE(game->wait_text("First"));

@@ -25,15 +25,16 @@ constexpr std::string_view kTab = "T_Michael";
 class ChatList : public FixtureStory {
  protected:
   ChatList() {
-    add_tab(
-        kTab,
-        {message(1, "Michael", "Hello."), message(2, "Michael", "PHOTO:photo_bar"), message(3, "Player", "Sure"),
-         node(4, NodeType::plot_blocker_stars, R"("stars_count": 2)"), message(5, "Michael", "Done"),
-         node(6, NodeType::topic_start, R"("topic_start": {"tab_id": 1, "name": "x"})"),
-         node(7, NodeType::plot_key_checker, R"("key_name": "met")"), message(8, "Michael", "One\\n---\\nTwo"),
-         node(9, NodeType::plot_blocker_stars, R"("stars_count": 2)"), node(10, NodeType::plot_blocker_list_complete),
-         message(11, "Michael", "The end", 0, "x")},
-        {link(1, 2), link(2, 3), link(3, 4), link(4, 5), link(5, 6), link(7, 5), link(8, 9), link(9, 5), link(10, 5)});
+    add_tab(kTab,
+            {message(1, "Michael", "Hello."), message(2, "Michael", "PHOTO:photo_bar"), message(3, "Player", "Sure"),
+             node(4, NodeType::plot_blocker_stars, R"("stars_count": 2)"), message(5, "Michael", "Done"),
+             node(6, NodeType::topic_start, R"("topic_start": {"tab_id": 1, "name": "x"})"),
+             node(7, NodeType::plot_key_checker, R"("key_name": "met")"), message(8, "Michael", "One\\n---\\nTwo"),
+             node(9, NodeType::plot_blocker_stars, R"("stars_count": 2)"),
+             node(10, NodeType::plot_blocker_list_complete), message(11, "Michael", "The end", 0, "x"),
+             node(12, NodeType::level_list_unlock, R"("list_number": 1)"), ending(13)},
+            {link(1, 12), link(12, 2), link(2, 3), link(3, 4), link(4, 5), link(5, 6), link(7, 5), link(8, 9),
+             link(9, 5), link(10, 5), link(11, 13)});
     launch();
   }
 
@@ -63,7 +64,7 @@ TEST_F(ChatList, ARowIsOnlineWhileItsChatCanGoOnAndPreviewsWhatItShows) {
       // A part is left to show before the gate; the preview is the part shown.
       {{8, 1}, {8, 1}, true, true, "One"},
       {{10}, {5}, false, false, "Done"},
-      {{11}, {11}, false, false, "The end"},
+      {{13}, {11}, false, false, "The end"},
   };
   for (const Case& expected : cases) {
     SCOPED_TRACE(expected.track.text());
@@ -115,6 +116,7 @@ class LongChat : public FixtureStory {
     std::vector<std::string> nodes;
     for (int id = 1; id <= kMessages; ++id) nodes.push_back(message(id, "Wife", fmt::format("Line {}", id)));
     add_tab("T_Wife", nodes, chain(1, kMessages));
+    add_tab("T_Michael", {message(1, "Michael", "Hello"), ending(2)}, chain(1, 2));
   }
 
   void open_after(double hours) {

@@ -37,6 +37,10 @@ class FixtureStory : public support::TestGame {
     return fmt::format(R"({{"id": {}, "type_of_node": {}{}{}}})", id, static_cast<int>(type), keys.empty() ? "" : ", ",
                        keys);
   }
+  // The story's end, which shows the credits: every path of the story that starts in T_Michael needs one.
+  static std::string ending(int id) { return node(id, story::NodeType::end_game); }
+  // The longest pause that a story may hold: what comes after it waits for longer than a test looks.
+  static std::string pause(int id) { return node(id, story::NodeType::delay, R"("delay_value": 60)"); }
   static std::string link(int from, int to) {
     return fmt::format(R"({{"begin_node_id": {}, "end_node_id": {}, "begin_socket_id": 1}})", from, to);
   }

@@ -115,7 +115,8 @@ TEST_F(FuzzReaders, Levels) {
 }
 
 TEST_F(FuzzReaders, PlotFiles) {
-  const std::string project = R"({"tabs": [{"name": "T_Fuzz", "id": 1}]})";
+  // The story's start tab, so that the walks along the story's paths get fuzzed too.
+  const std::string project = R"({"tabs": [{"name": "T_Michael", "id": 1}]})";
   const std::vector<std::string> seeds{shipped("plot/T_Jerry_s_mother.dialog"), shipped("plot/T_Sam_Pusher.dialog"),
                                        project, shipped(std::string(story::kPlotKeysFile))};
   int next = 0;
@@ -123,7 +124,7 @@ TEST_F(FuzzReaders, PlotFiles) {
     const int kind = next++ % 4;
     write_data(story::kProjectFile, kind == 2 ? damaged : project);
     write_data(story::kPlotKeysFile, kind == 3 ? damaged : seeds[3]);
-    write_data("plot/T_Fuzz.dialog", kind < 2 ? damaged : seeds[0]);
+    write_data("plot/T_Michael.dialog", kind < 2 ? damaged : seeds[0]);
     story::load_plot_database();
   });
 }

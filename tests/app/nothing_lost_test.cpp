@@ -106,7 +106,10 @@ class FullDiskMoment : public app::FixtureStory, public testing::WithParamInterf
 
   FullDiskMoment() {
     options.disk = &disk;
-    add_tab(kTab, {message(1, "Michael", "Hello"), message(2, "Michael", "How are you")}, chain(1, 2));
+    add_tab(kTab,
+            {message(1, "Michael", "Hello"), message(2, "Michael", "How are you"), pause(3),
+             message(4, "Michael", "Later"), ending(5)},
+            chain(1, 5));
     // Both dots are all that the level asks.
     write_data(puzzle::level_file_name(app::kShortLevel), app::short_level_text(2));
     launch();

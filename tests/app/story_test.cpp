@@ -70,7 +70,10 @@ TEST_F(Story, AMessageChangesReputationOnceHoweverOftenItsChatIsReopened) {
       {message(1, "Michael", "Hello"), node(2, NodeType::topic_start, R"("topic_start": {"tab_id": 2, "name": "w"})"),
        message(3, "Michael", "One\\n---\\nTwo\\n---\\nThree", 1), message(4, "Player", "Fine")},
       {link(1, 3), link(3, 4), link(4, 2)});
-  add_tab("T_Wife", {message(1, "Wife", "Where\\n---\\nare\\n---\\nyou", -1, "w")}, {});
+  add_tab(
+      "T_Wife",
+      {message(1, "Wife", "Where\\n---\\nare\\n---\\nyou", -1, "w"), pause(2), message(3, "Wife", "Later"), ending(4)},
+      chain(1, 4));
   launch();
   const double michael = story::reputation_get("Michael");
   const double wife = story::reputation_get("Wife");
@@ -107,16 +110,18 @@ TEST_F(Story, ASecondWaitOrGateInAChainKeepsItsRecord) {
           {message(1, "Michael", "Hello"), node(2, NodeType::time_delay, R"("time_delay_value": 20)"),
            node(3, NodeType::time_delay, R"("time_delay_value": 30)"),
            node(4, NodeType::plot_blocker_stars, R"("stars_count": 3)"),
-           node(5, NodeType::plot_blocker_stars, R"("stars_count": 4)"), message(6, "Michael", "At last")},
-          chain(1, 6));
+           node(5, NodeType::plot_blocker_stars, R"("stars_count": 4)"), message(6, "Michael", "At last"),
+           node(7, NodeType::level_list_unlock, R"("list_number": 1)"), ending(8)},
+          {link(1, 7), link(7, 2), link(2, 3), link(3, 4), link(4, 5), link(5, 6), link(6, 8)});
   launch();
   const auto waiting_at = [] {
     const std::optional<story::MessageTimer>& timer = story::message_timer();
     return timer ? timer->pending_message.id : -1;
   };
-  story::plot_blocker_collected_stars_set(3);
   open(kStart);
   ASSERT_TRUE(game->wait_until([&] { return waiting_at() == 2; }));
+  // Once the group that the gates count for is unlocked.
+  story::plot_blocker_collected_stars_set(3);
   game->skip(21);
   ASSERT_TRUE(game->wait_until([&] { return waiting_at() == 3; }));
   game->skip(31);
@@ -133,10 +138,10 @@ TEST_F(Story, ASecondWaitOrGateInAChainKeepsItsRecord) {
 }
 
 TEST_F(Story, AGateOfAClosedChatLeavesTheOpenChatToItsOwnPace) {
-  add_tab(
-      kStart,
-      {message(1, "Michael", "Hello"), node(2, NodeType::delay, R"("delay_value": 3)"), message(3, "Michael", "Soon")},
-      chain(1, 3));
+  add_tab(kStart,
+          {message(1, "Michael", "Hello"), node(2, NodeType::delay, R"("delay_value": 3)"),
+           message(3, "Michael", "Soon"), pause(4), message(5, "Michael", "Later on"), ending(6)},
+          chain(1, 6));
   add_tab("T_Wife",
           {message(1, "Wife", "Hi"), node(2, NodeType::plot_blocker_stars, R"("stars_count": 2)"),
            node(3, NodeType::delay, R"("delay_value": 9)"), message(4, "Wife", "Later")},
@@ -159,8 +164,10 @@ TEST_F(Story, AGateOfAClosedChatLeavesTheOpenChatToItsOwnPace) {
 }
 
 TEST_F(Story, AnUnlockedAnswerStaysUnlockedInItsOwnChatOnly) {
-  add_tab(kStart, {message(1, "Michael", "Hello"), locked(2, "Tell me")}, chain(1, 2));
-  add_tab("T_Wife", {message(1, "Wife", "Hi"), locked(2, "Tell me too")}, chain(1, 2));
+  add_tab(kStart, {message(1, "Michael", "Hello"), locked(2, "Tell me"), message(3, "Player", "Not now"), ending(4)},
+          {link(1, 2), link(1, 3), link(2, 4), link(3, 4)});
+  add_tab("T_Wife", {message(1, "Wife", "Hi"), locked(2, "Tell me too"), message(3, "Player", "Not now")},
+          {link(1, 2), link(1, 3)});
   launch();
   messenger::chat_room_add("T_Wife", {1}, messenger::Announce::silently);
   story::reputation_set("Michael", 3);
@@ -185,7 +192,8 @@ TEST_F(Story, AnUnlockedAnswerStaysUnlockedInItsOwnChatOnly) {
 TEST_F(Story, APictureUnderTheHeaderLeavesTheHeaderItsTaps) {
   std::vector<std::string> nodes{message(1, "Michael", "Hello"), message(2, "Michael", "PHOTO:photo_bar")};
   for (int id = 3; id <= 10; ++id) nodes.push_back(message(id, "Michael", fmt::format("Line {}", id)));
-  add_tab(kStart, nodes, chain(1, 10));
+  for (std::string held : {pause(11), message(12, "Michael", "Later"), ending(13)}) nodes.push_back(std::move(held));
+  add_tab(kStart, nodes, chain(1, 13));
   launch();
   open(kStart);
   ASSERT_TRUE(game->wait_text("Line 10"));
@@ -200,8 +208,9 @@ TEST_F(Story, APictureUnderTheHeaderLeavesTheHeaderItsTaps) {
 TEST_F(Story, ANewMessagesLineInsideASendersGroupLeavesTheAvatarByTheLastBubble) {
   add_tab(kStart,
           {message(1, "Michael", "Hello"), message(2, "Michael", "Second"),
-           node(3, NodeType::plot_blocker_stars, R"("stars_count": 2)"), message(4, "Michael", "Third")},
-          chain(1, 4));
+           node(3, NodeType::plot_blocker_stars, R"("stars_count": 2)"), message(4, "Michael", "Third"), pause(5),
+           message(6, "Michael", "Later"), ending(7), node(8, NodeType::level_list_unlock, R"("list_number": 1)")},
+          {link(1, 2), link(2, 8), link(8, 3), link(3, 4), link(4, 5), link(5, 6), link(6, 7)});
   launch();
   open(kStart);
   ASSERT_TRUE(game->wait_until([] { return story::gates().pending_plot_blocker_stars.has_value(); }));
@@ -229,8 +238,9 @@ TEST_P(TypedAfterTheLine, AMessageIsTypedWhereItLands) {
   add_tab(kStart,
           {message(1, "Michael", "Hello"), before, node(3, NodeType::plot_blocker_stars, R"("stars_count": 2)"),
            node(4, NodeType::topic_start, R"("topic_start": {"tab_id": 1, "name": "t"})"),
-           message(5, "Michael", kText, 0, "t")},
-          chain(1, 4));
+           message(5, "Michael", kText, 0, "t"), node(6, NodeType::level_list_unlock, R"("list_number": 1)"), pause(7),
+           message(8, "Michael", "Later"), ending(9)},
+          {link(1, 2), link(2, 6), link(6, 3), link(3, 4), link(5, 7), link(7, 8), link(8, 9)});
   launch();
   open(kStart);
   if (is_new_sender) {
@@ -280,10 +290,10 @@ TEST_F(Story, NodesThatActAtOnceRunAsOneChainToTheEnd) {
        node(4, NodeType::reputation_setter, R"("actor_name": "Michael", "relationship_value": 2)"),
        node(5, NodeType::reputation_checker, R"("actor_name": "Michael", "relationship_value": 1, "is_more_than": 1)"),
        node(6, NodeType::reputation_checker, R"("actor_name": "Michael", "relationship_value": 2, "is_more_than": 1)"),
-       node(7, NodeType::level_list_unlock, R"("list_number": 2)"), message(8, "Michael", "All as planned"),
+       node(7, NodeType::level_list_unlock, R"("list_number": 1)"), message(8, "Michael", "All as planned"),
        node(9, NodeType::end_game), message(10, "Michael", "Wrong turn")},
       {link(1, 2), link(2, 3), branch(3, 10, 1), branch(3, 4, kTrue), link(4, 5), branch(5, 6, kTrue), branch(5, 10, 1),
-       branch(6, 10, kTrue), branch(6, 7, 1), link(7, 8), link(8, 9)});
+       branch(6, 10, kTrue), branch(6, 7, 1), link(7, 8), link(8, 9), link(10, 9)});
   launch();
   const int groups = shell::ports().number_of_unlocked_groups();
   open(kStart);
@@ -291,7 +301,7 @@ TEST_F(Story, NodesThatActAtOnceRunAsOneChainToTheEnd) {
   EXPECT_FALSE(game->has_text("Wrong turn"));
   EXPECT_TRUE(story::plot_key_get("met"));
   EXPECT_EQ(story::reputation_get("Michael"), 2);
-  EXPECT_EQ(shell::ports().number_of_unlocked_groups(), std::max(groups, 2));
+  EXPECT_EQ(shell::ports().number_of_unlocked_groups(), std::max(groups, 1));
 
   ASSERT_TRUE(game->wait_until([] { return exists<shell::o_ui_credits>(); }));
   game->wait(kSlideFrames);
@@ -301,7 +311,8 @@ TEST_F(Story, NodesThatActAtOnceRunAsOneChainToTheEnd) {
 }
 
 TEST_F(Story, AnUnlockOfferedBeforeADeliveryUnlocksNothing) {
-  add_tab(kStart, {message(1, "Michael", "Hello"), locked(2, "Tell me")}, chain(1, 2));
+  add_tab(kStart, {message(1, "Michael", "Hello"), locked(2, "Tell me"), message(3, "Player", "Not now"), ending(4)},
+          {link(1, 2), link(1, 3), link(2, 4), link(3, 4)});
   add_tab("T_Wife", {message(1, "Wife", "Hi")}, {});
   launch();
   story::reputation_set("Michael", 3);
@@ -332,7 +343,10 @@ TEST_F(Story, ABrokenPlotFileStopsTheGameBeforeAnythingIsSaved) {
 }
 
 TEST_F(Story, AJumpFromAClosedChatIntoTheOpenOneKeepsEachChatsPosition) {
-  add_tab(kStart, {message(1, "Michael", "Hello"), message(2, "Michael", "Jumped here", 0, "j")}, {});
+  add_tab(kStart,
+          {message(1, "Michael", "Hello"), message(2, "Michael", "Jumped here", 0, "j"),
+           node(3, NodeType::time_delay, R"("time_delay_value": 3000)"), ending(4)},
+          {link(1, 3), link(3, 4)});
   add_tab("T_Wife",
           {message(1, "Wife", "Hi"), node(2, NodeType::plot_blocker_stars, R"("stars_count": 2)"),
            node(3, NodeType::topic_start, R"("topic_start": {"tab_id": 1, "name": "j"})")},
@@ -352,7 +366,7 @@ TEST_F(Story, AJumpFromAClosedChatIntoTheOpenOneKeepsEachChatsPosition) {
 }
 
 TEST_F(Story, APendingChatSurvivesOtherDeliveriesAndTheStartChatStays) {
-  add_tab(kStart, {message(1, "Michael", "Hello")}, {});
+  add_tab(kStart, {message(1, "Michael", "Hello"), ending(2)}, chain(1, 2));
   for (const std::string_view tab : {"T_Wife", "T_Alison", "T_Unknown"}) {
     add_tab(tab, {message(1, "Wife", "Hi from " + std::string(tab))}, {});
   }
@@ -376,8 +390,10 @@ TEST_F(Story, APendingChatSurvivesOtherDeliveriesAndTheStartChatStays) {
 }
 
 TEST_F(Story, APauseInsideAMessageIsNeitherCountedNorShownAsABubble) {
-  add_tab(kStart, {message(1, "Michael", "Hello"), message(2, "Michael", "Wait\\n---\\nEMPTY:1\\n---\\nThere")},
-          chain(1, 2));
+  add_tab(kStart,
+          {message(1, "Michael", "Hello"), message(2, "Michael", "Wait\\n---\\nEMPTY:1\\n---\\nThere"), pause(3),
+           message(4, "Michael", "Later"), ending(5)},
+          chain(1, 5));
   launch();
   // Killed while the pause plays.
   open(kStart);
@@ -398,8 +414,9 @@ TEST_F(Story, APauseInsideAMessageIsNeitherCountedNorShownAsABubble) {
 }
 
 TEST_F(Story, AChatWhoseSavedNodeIsGoneGoesOnFromItsNewestNodeThatIsLeft) {
-  add_tab(kStart, {message(1, "Michael", "Hello"), message(2, "Michael", "Still here"), message(3, "Michael", "On")},
-          chain(1, 3));
+  add_tab(kStart,
+          {message(1, "Michael", "Hello"), message(2, "Michael", "Still here"), message(3, "Michael", "On"), ending(4)},
+          chain(1, 4));
   write_save(core::kMainSaveFile, R"({"plot": [{"tab": "T_Michael", "track": 40, "messages": [1, 2, 40]}]})");
   launch();
   open(kStart);
@@ -411,8 +428,9 @@ TEST_F(Story, OnlyAWaitOverTenSecondsAsksForAPushAndAJumpFromTheLevelMapComesAtO
   add_tab(kStart,
           {message(1, "Michael", "Hello"), node(2, NodeType::time_delay, R"("time_delay_value": 10)"),
            message(3, "Michael", "Ten later"), node(4, NodeType::time_delay, R"("time_delay_value": 11)"),
-           message(5, "Michael", "Eleven later"), message(6, "Michael", "Jumped here", 0, "j")},
-          chain(1, 5));
+           message(5, "Michael", "Eleven later"), message(6, "Michael", "Jumped here", 0, "j"), pause(7),
+           message(8, "Michael", "Later"), ending(9)},
+          {link(1, 2), link(2, 3), link(3, 4), link(4, 5), link(5, 7), link(7, 8), link(8, 9)});
   add_tab("T_Wife",
           {message(1, "Wife", "Hi"), node(2, NodeType::plot_blocker_stars, R"("stars_count": 5)"),
            node(3, NodeType::topic_start, R"("topic_start": {"tab_id": 1, "name": "j"})")},

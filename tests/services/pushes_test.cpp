@@ -6,7 +6,6 @@
 #include "core/game_phase.h"
 #include "core/wallet.h"
 #include "serviced_game.h"
-#include "services/notification_dialogs.h"
 #include "services/notifications.h"
 #include "services/push_controller.h"
 #include "shell/menu.h"
@@ -14,9 +13,13 @@
 #include "story/gates.h"
 #include "story/pending_chat.h"
 #include "story/plot_database.h"
+#include "story/side_dialogs.h"
 
 namespace services {
 namespace {
+
+using story::DialogSlot;
+using story::kDialogSlots;
 
 using platform::System;
 

@@ -10,19 +10,23 @@
 #include "drive/check/text_tables.h"
 #include "runtime/diagnostics.h"
 #include "story/plot_database.h"
+#include "story/plot_soundness.h"
 
 namespace drive {
 namespace {
 
 void check_story(NamedAssets& assets, Faults& faults) {
   try {
-    const story::PlotDatabase story = story::load_plot_database();
+    const story::PlotDatabase story = story::read_plot_database();
+    // What the game refuses to start on, then what it plays, but not as written.
+    for (const story::PlotFault& fault : story::plot_soundness_faults(story)) faults.add_line(fault.line());
     check_story_graph(story, faults);
     check_story_paths(story, faults);
     check_story_messages(story, assets, faults);
     check_story_texts(story, faults);
+    check_story_plot_keys(story, faults);
   } catch (const story::PlotFaults& error) {
-    // The graphs are checked once the story loads, as the game needs it to.
+    // The graphs are checked once the files can be read.
     for (const story::PlotFault& fault : error.faults()) faults.add_line(fault.line());
   } catch (const runtime::Error& error) {
     faults.add_line(error.what());

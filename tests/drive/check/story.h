@@ -7,36 +7,34 @@
 #include "drive/check/faults.h"
 #include "story/chat_message.h"
 #include "story/plot_database.h"
+#include "story/plot_graph.h"
 
 // The story's part of the content check, and what its files share.
 namespace drive {
 
-std::string dialog_file(std::string_view tab_name);
-// "T_Michael 12".
-std::string node_place(const story::PlotNode& node);
+using story::dialog_file;
+using story::jump_target;
+using story::main_story;
+using story::node_place;
+using story::reached_from;
+using story::side_entries;
+using story::story_start;
+using story::successors;
+
 void add_fault(Faults& faults, const story::PlotNode& node, std::string_view fault);
 // What a part of a text shows, tested in the order in which the chat tests it.
 story::MessageKind part_kind(std::string_view text);
 
-// Where a topic jump leads; null when it names nothing.
-const story::PlotNode* jump_target(const story::PlotDatabase& story, const story::PlotNode& node);
-// Where the story can go from the node: its next nodes, a jump's target, the chat that a contact opens.
-std::vector<const story::PlotNode*> successors(const story::PlotDatabase& story, const story::PlotNode& node);
-
-// The start of the story, from which every path must reach an ending.
-const story::PlotNode* story_start(const story::PlotDatabase& story);
-// Where else the game enters the story: the messages that pushes deliver, each a side dialog.
-std::vector<const story::PlotNode*> side_entries(const story::PlotDatabase& story);
-// Every node that the start leads to, through the contacts too.
-std::vector<const story::PlotNode*> main_story(const story::PlotDatabase& story);
-
-// Links, jumps, the next nodes of each type, loops, reachability, endings.
+// Besides what the game refuses to play (story/plot_soundness.h), which comes first.
+// Links that play passes over, jumps to a name that several nodes carry, reachability.
 void check_story_graph(const story::PlotDatabase& story, Faults& faults);
-// Along the main story: level groups, star gates, waits and pending chats.
+// Along the main story: the stars that the gates ask for, the groups unlocked at the end; side dialogs that wait.
 void check_story_paths(const story::PlotDatabase& story, Faults& faults);
-// The cast, the answers, the pictures and recordings that nodes name.
+// The answers, the pictures and recordings that nodes name, what pushes and gates deliver.
 void check_story_messages(const story::PlotDatabase& story, NamedAssets& assets, Faults& faults);
 // Every language's table against the graphs' own texts, the fonts and the answer area.
 void check_story_texts(const story::PlotDatabase& story, Faults& faults);
+// Plot keys that the list lacks or that no node uses, and tests whose branches have no socket of their own.
+void check_story_plot_keys(const story::PlotDatabase& story, Faults& faults);
 
 }  // namespace drive

@@ -5,11 +5,11 @@
 
 #include "drive/check/story.h"
 #include "runtime/sprite.h"
-#include "services/notification_dialogs.h"
-#include "story/cast.h"
 #include "story/chat_message.h"
 #include "story/contact_request.h"
 #include "story/photos.h"
+#include "story/plot_soundness.h"
+#include "story/side_dialogs.h"
 
 namespace drive {
 using story::MessageKind;
@@ -18,55 +18,29 @@ using story::PlotDatabase;
 using story::PlotNode;
 namespace {
 
-constexpr std::size_t kMostAnswers = 2;
+using story::kMostAnswers;
 // Against a loop, which is reported on its own.
 constexpr int kLongestLookBack = 1000;
 
-bool is_character(std::string_view key) {
-  const story::CharacterEntry* entry = story::characters_find(key);
-  return entry && !key.starts_with("T_");
-}
-
-void check_cast(const PlotNode& node, Faults& faults) {
-  const bool names_actor =
-      node.is_message() || node.type == NodeType::reputation_checker || node.type == NodeType::reputation_setter;
-  if (names_actor && !node.is_player() && !is_character(node.actor_name)) {
-    add_fault(faults, node, fmt::format("\"{}\" is no character of the cast", node.actor_name));
-  }
-  if (node.reputation_lock && !is_character(node.reputation_lock->actor_name)) {
-    add_fault(
-        faults, node,
-        fmt::format("the answer is locked by \"{}\", no character of the cast", node.reputation_lock->actor_name));
-  }
-}
-
-// The answers that a message offers, and what a node after anything else may be.
+// Answers that play passes over, or offers among other nodes. The game refuses more than it can offer.
 void check_answers_after(const PlotNode& node, Faults& faults) {
-  const auto answers = std::ranges::count_if(node.next, [](const PlotNode* next) { return next && next->is_player(); });
   if (!node.is_message()) return;
+  const auto answers = std::ranges::count_if(node.next, [](const PlotNode* next) { return next && next->is_player(); });
+  const bool offers_all = node.next_node() && node.next_node()->is_player() && !story::message_is_pass(node);
+  if (offers_all && node.next.size() > kMostAnswers) return;
   if (answers == 0 && node.next.size() > 1) {
     add_fault(faults, node, fmt::format("{} next nodes, but only the first is played", node.next.size()));
   } else if (answers > 0 && std::cmp_not_equal(answers, node.next.size())) {
     add_fault(faults, node, "answers and other nodes follow the message together");
-  } else if (std::cmp_greater(answers, kMostAnswers)) {
-    add_fault(faults, node, fmt::format("{} answers; at most {}", answers, kMostAnswers));
   } else if (answers > 1 && story::message_is_pass(node)) {
     // The story runs straight on to the first, which is offered alone.
     add_fault(faults, node, "two answers after a node that only passes the story through");
   }
 }
 
-bool is_unlocked_answer(const PlotNode* node) { return node && node->is_player() && !node->reputation_lock; }
-
 void check_answer(const PlotNode& answer, Faults& faults) {
   if (story::message_get_number_of_sub_messages(answer) != 1) {
     add_fault(faults, answer, "an answer has more than one part");
-  }
-  if (answer.reputation_lock) {
-    const bool has_sibling = std::ranges::any_of(answer.previous, [](const PlotNode* previous) {
-      return previous && previous->is_message() && std::ranges::any_of(previous->next, is_unlocked_answer);
-    });
-    if (!has_sibling) add_fault(faults, answer, "a locked answer is offered without an unlocked one beside it");
   }
   if (answer.relationships_action == 0) return;
   // The change goes to whoever spoke last, before the player's own lines.
@@ -74,7 +48,7 @@ void check_answer(const PlotNode& answer, Faults& faults) {
   for (int steps = 0; before && (!before->is_message() || before->is_player()) && steps < kLongestLookBack; ++steps) {
     before = story::message_get_previous_message(*before);
   }
-  if (!before || !before->is_message() || before->is_player() || !is_character(before->actor_name)) {
+  if (!before || !before->is_message() || before->is_player() || !story::is_character(before->actor_name)) {
     add_fault(faults, answer, "the answer changes reputation, but follows no character's line");
   }
 }
@@ -92,7 +66,7 @@ void check_delivered(const PlotNode& node, std::string_view how, Faults& faults)
 }
 
 void check_deliveries(const PlotDatabase& story, Faults& faults) {
-  for (const services::DialogSlot& slot : services::kDialogSlots) {
+  for (const story::DialogSlot& slot : story::kDialogSlots) {
     if (!story.find(slot.encounter_tab, slot.encounter_id)) {
       faults.add(dialog_file(slot.encounter_tab), fmt::format("{} {}", slot.encounter_tab, slot.encounter_id),
                  "entering this node asks for a push, but the tab lacks it");
@@ -156,7 +130,6 @@ MessageKind part_kind(std::string_view text) {
 void check_story_messages(const PlotDatabase& story, NamedAssets& assets, Faults& faults) {
   for (const story::PlotTab& tab : story.tabs) {
     for (const PlotNode& node : tab.nodes()) {
-      check_cast(node, faults);
       check_answers_after(node, faults);
       if (node.is_player()) check_answer(node, faults);
       if (node.is_message()) name_pictures(node, assets, faults);

@@ -1,95 +1,44 @@
 #include <fmt/core.h>
 
-#include <set>
-#include <tuple>
-#include <unordered_map>
+#include <array>
+#include <optional>
+#include <string>
 #include <unordered_set>
 
 #include "drive/check/story.h"
+#include "story/plot_paths.h"
+#include "story/plot_soundness.h"
 
-// What must hold on every path through the main story. Forks rejoin, so the states that reach a node stay few.
+// What must hold on every path through the main story, and what side dialogs may do.
 namespace drive {
 using story::NodeType;
 using story::PlotDatabase;
 using story::PlotNode;
 namespace {
 
-constexpr int kLevelGroups = 15;
-// A group of six levels holds 18 stars; the newest group must leave two to spare.
-constexpr int kMostStarsPerGroup = 16;
-constexpr double kLongestWait = 3600;
+using story::kLevelGroupCount;
+using story::kMostStarsPerGroup;
+using story::PathState;
 
-struct PathState {
-  int last_group = 0;
-  // Asked for by the star gates since that group was unlocked.
-  int stars = 0;
-  friend bool operator<(const PathState& a, const PathState& b) {
-    return std::tie(a.last_group, a.stars) < std::tie(b.last_group, b.stars);
+// A group holds 18 stars; the gates since it was unlocked must leave two of them to spare.
+std::optional<std::string> too_many_stars(const PlotNode& node, const PathState& state) {
+  if (node.type != NodeType::plot_blocker_stars || state.stars + node.stars_count <= kMostStarsPerGroup) {
+    return std::nullopt;
   }
-};
+  return fmt::format("the stars gates since group {} was unlocked ask for {} stars, more than {}", state.last_group,
+                     state.stars + node.stars_count, kMostStarsPerGroup);
+}
 
-using States = std::set<PathState>;
+std::optional<std::string> ends_with_groups_locked(const PlotNode& node, const PathState& state) {
+  if (node.type != NodeType::end_game || state.last_group == kLevelGroupCount) return std::nullopt;
+  return fmt::format("the story ends with only {} of {} level groups unlocked", state.last_group, kLevelGroupCount);
+}
 
-// Notes the fault of each state at the node, and gives the state after it.
-class PathRules {
- public:
-  explicit PathRules(Faults& faults) : faults_(faults) {}
-
-  PathState pass(const PlotNode& node, PathState state) {
-    if (node.type == NodeType::level_list_unlock) {
-      if (node.list_number != state.last_group + 1) {
-        note(node, fmt::format("level group {} is unlocked after group {}", node.list_number, state.last_group));
-      }
-      return {node.list_number, 0};
-    }
-    if (node.type == NodeType::plot_blocker_stars) {
-      if (state.last_group == 0) note(node, "a stars gate before any level group is unlocked");
-      state.stars += node.stars_count;
-      if (state.stars > kMostStarsPerGroup) {
-        note(node, fmt::format("the stars gates since group {} was unlocked ask for {} stars, more than {}",
-                               state.last_group, state.stars, kMostStarsPerGroup));
-      }
-    }
-    if (node.type == NodeType::end_game && state.last_group != kLevelGroups) {
-      note(node,
-           fmt::format("the story ends with only {} of {} level groups unlocked", state.last_group, kLevelGroups));
-    }
-    return state;
-  }
-
- private:
-  // Once for each node and fault, however many paths lead there.
-  void note(const PlotNode& node, const std::string& fault) {
-    if (noted_.insert(fmt::format("{}: {}", node_place(node), fault)).second) add_fault(faults_, node, fault);
-  }
-
-  Faults& faults_;
-  std::set<std::string> noted_;
-};
-
-void walk_main_story(const PlotDatabase& story, Faults& faults) {
-  const std::vector<const PlotNode*> nodes = main_story(story);
-  std::unordered_map<const PlotNode*, int> waiting_for;
-  for (const PlotNode* node : nodes) {
-    for (const PlotNode* ahead : successors(story, *node)) ++waiting_for[ahead];
-  }
-  std::unordered_map<const PlotNode*, States> states;
-  const PlotNode* start = story_start(story);
-  states[start].insert(PathState{});
-  std::vector<const PlotNode*> ready{start};
-  PathRules rules(faults);
-  // In an order in which every node comes after all that lead to it; nodes on loops are never ready.
-  while (!ready.empty()) {
-    const PlotNode* node = ready.back();
-    ready.pop_back();
-    States after;
-    for (const PathState& state : states[node]) after.insert(rules.pass(*node, state));
-    states.erase(node);
-    for (const PlotNode* ahead : successors(story, *node)) {
-      states[ahead].insert(after.begin(), after.end());
-      if (--waiting_for[ahead] == 0) ready.push_back(ahead);
-    }
-  }
+// An unlock that passes a group by, or comes again, leaves the gates after it fewer stars than they were written for;
+// the player can still win them in the group passed by.
+std::optional<std::string> group_out_of_order(const PlotNode& node, const PathState& state) {
+  if (node.type != NodeType::level_list_unlock || node.list_number == state.last_group + 1) return std::nullopt;
+  return fmt::format("level group {} is unlocked after group {}", node.list_number, state.last_group);
 }
 
 bool holds_the_story(const PlotNode& node) {
@@ -98,7 +47,9 @@ bool holds_the_story(const PlotNode& node) {
          node.type == call_player;
 }
 
-// A side dialog plays while the main story stands still at a gate or a wait; it must not make a second one.
+// A side dialog plays while the main story stands still at a gate or a wait. The story keeps one wait, one gate of
+// each kind and one required call: a second takes the main story's place, which then goes on past its own without
+// waiting.
 void check_side_dialogs(const PlotDatabase& story, Faults& faults) {
   std::unordered_set<const PlotNode*> main;
   for (const PlotNode* node : main_story(story)) main.insert(node);
@@ -110,8 +61,7 @@ void check_side_dialogs(const PlotDatabase& story, Faults& faults) {
     if (main.contains(node)) continue;
     if (holds_the_story(*node)) {
       add_fault(faults, *node,
-                "a side dialog waits here while the main story waits too: one wait and one pending "
-                "chat at a time");
+                "a side dialog waits here while the main story waits too: one wait and one pending chat at a time");
     }
     for (const PlotNode* ahead : successors(story, *node)) {
       if (seen.insert(ahead).second) todo.push_back(ahead);
@@ -119,24 +69,13 @@ void check_side_dialogs(const PlotDatabase& story, Faults& faults) {
   }
 }
 
-void check_waits(const PlotDatabase& story, Faults& faults) {
-  for (const story::PlotTab& tab : story.tabs) {
-    for (const PlotNode& node : tab.nodes()) {
-      if (node.type != NodeType::time_delay) continue;
-      if (node.time_delay_value <= 0 || node.time_delay_value >= kLongestWait) {
-        add_fault(faults, node,
-                  fmt::format("a wait of {} s; it must be above 0 and under an hour", node.time_delay_value));
-      }
-    }
-  }
-}
-
 }  // namespace
 
 void check_story_paths(const PlotDatabase& story, Faults& faults) {
-  if (story_start(story)) walk_main_story(story, faults);
+  // The game itself refuses a gate before any group.
+  constexpr std::array<story::PathRule, 3> kRules{group_out_of_order, too_many_stars, ends_with_groups_locked};
+  for (const story::PlotFault& fault : story::path_faults(story, kRules)) faults.add_line(fault.line());
   check_side_dialogs(story, faults);
-  check_waits(story, faults);
 }
 
 }  // namespace drive

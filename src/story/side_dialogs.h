@@ -4,7 +4,7 @@
 #include <string_view>
 
 // The side dialogs with which a push breaks the silence while the story waits at a gate.
-namespace services {
+namespace story {
 
 struct DialogSlot {
   // Entering this topic asks for the push.
@@ -31,4 +31,4 @@ inline constexpr std::array<DialogSlot, 12> kDialogSlots{{
     {"T_Advocate", 45, "T_Agness_Michael", 270},
 }};
 
-}  // namespace services
+}  // namespace story
