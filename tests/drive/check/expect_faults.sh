@@ -11,14 +11,9 @@ if [ "$status" -ne 1 ]; then
   echo "$output"
   exit 1
 fi
+. "$(dirname "$0")/expected_lines.sh"
 missing=0
-while IFS= read -r line; do
-  [ -z "$line" ] && continue
-  if ! printf '%s\n' "$output" | grep -qxF -- "$line"; then
-    echo "not reported: $line"
-    missing=1
-  fi
-done < "$fixture/expected.txt"
+expect_lines "$fixture/expected.txt" "$output" "not reported" || missing=1
 if [ "$missing" -ne 0 ]; then
   echo "--- the check said:"
   echo "$output"

@@ -15,13 +15,8 @@ if [ "$status" -eq 0 ]; then
   echo "the game started on $fixture"
   failed=1
 fi
-while IFS= read -r line; do
-  [ -z "$line" ] && continue
-  if ! printf '%s\n' "$errors" | grep -qxF -- "$line"; then
-    echo "not named: $line"
-    failed=1
-  fi
-done < "$fixture/refused.txt"
+. "$(dirname "$0")/expected_lines.sh"
+expect_lines "$fixture/refused.txt" "$errors" "not named" || failed=1
 written=$(ls -A "$save")
 if [ -n "$written" ]; then
   echo "the game wrote into its save folder: $written"
