@@ -1,8 +1,5 @@
 #include "story/chat_message.h"
 
-#include <algorithm>
-#include <charconv>
-
 #include "core/strings.h"
 #include "runtime/maths.h"
 #include "runtime/world.h"
@@ -19,13 +16,6 @@ struct UnlockedAnswer {
   const PlotNode* node = nullptr;
 };
 
-double pause_frames(std::string_view seconds_text) {
-  seconds_text.remove_prefix(std::min(seconds_text.find_first_not_of(' '), seconds_text.size()));
-  double seconds = 0;
-  std::from_chars(seconds_text.begin(), seconds_text.end(), seconds);
-  return seconds * kFramesPerSecond;
-}
-
 }  // namespace
 
 ChatMessage message_convert_to_chat_message(const PlotNode& node, const MessagePart& part) {
@@ -38,7 +28,7 @@ ChatMessage message_convert_to_chat_message(const PlotNode& node, const MessageP
   };
 
   if (take(MessageKind::pause, message_text_get_empty(part.text))) {
-    message.empty_typing_time = pause_frames(message.text);
+    message.empty_typing_time = message_pause_seconds(message.text) * kFramesPerSecond;
   } else if (take(MessageKind::file, message_text_get_file(part.text))) {
     message.file_size = core::file_get_random_size(message.text);
   } else if (take(MessageKind::video, message_text_get_video(part.text)) ||

@@ -3,6 +3,7 @@
 #include <fmt/core.h>
 
 #include <algorithm>
+#include <charconv>
 
 #include "localisation/story_text.h"
 #include "runtime/diagnostics.h"
@@ -70,6 +71,13 @@ std::optional<std::string> message_text_get_video(std::string_view text) { retur
 std::optional<std::string> message_text_get_group(std::string_view text) { return value_of_tag(text, "GROUP:"); }
 std::optional<std::string> message_text_get_empty(std::string_view text) { return value_of_tag(text, "EMPTY:"); }
 std::optional<std::string> message_text_get_file(std::string_view text) { return value_of_tag(text, "FILE:"); }
+
+double message_pause_seconds(std::string_view value) {
+  value.remove_prefix(std::min(value.find_first_not_of(' '), value.size()));
+  double seconds = 0;
+  std::from_chars(value.begin(), value.end(), seconds);
+  return seconds;
+}
 
 std::optional<std::string_view> story_variable(std::string_view name) {
   const auto* found = std::ranges::find(variables_map, name, &StoryVariable::name);

@@ -36,6 +36,8 @@ std::optional<std::string> message_text_get_video(std::string_view text);
 std::optional<std::string> message_text_get_group(std::string_view text);
 std::optional<std::string> message_text_get_empty(std::string_view text);
 std::optional<std::string> message_text_get_file(std::string_view text);
+// The seconds that a pause's value ("3" of "EMPTY:3") holds the chat for; 0 when it is no number.
+double message_pause_seconds(std::string_view value);
 
 struct StoryVariable {
   std::string_view name;

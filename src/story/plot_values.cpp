@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "story/message_text.h"
 #include "story/plot_graph.h"
 #include "story/plot_rules.h"
 #include "story/plot_soundness.h"
@@ -44,12 +45,25 @@ std::optional<std::string> value_fault(const PlotNode& node) {
   return std::nullopt;
 }
 
+// A pause inside a message holds the chat as a pause node does.
+void check_text_pauses(const PlotNode& node, PlotFaultList& faults) {
+  for (const MessagePart& part : message_split(node.text)) {
+    const std::optional<std::string> pause = message_text_get_empty(part.text);
+    if (!pause) continue;
+    const double seconds = message_pause_seconds(*pause);
+    if (seconds >= 0 && seconds <= kLongestPause) continue;
+    faults.push_back(node_fault(node, fmt::format("a pause of {} s in part {}; it must be from 0 to {} s", seconds,
+                                                  std::max(part.sub_index, 1), kLongestPause)));
+  }
+}
+
 }  // namespace
 
 void check_node_values(const PlotNode& node, PlotFaultList& faults) {
   // Positions are saved as ids, and a negative one marks a node that is still pending.
   if (node.id < 1) faults.push_back(node_fault(node, fmt::format("the id {} is below 1", node.id)));
   if (std::optional<std::string> fault = value_fault(node)) faults.push_back(node_fault(node, std::move(*fault)));
+  if (node.is_message()) check_text_pauses(node, faults);
 }
 
 }  // namespace story

@@ -245,6 +245,9 @@ TEST_F(PlotLoader, RefusesWhatPlayCannotGetPast) {
       {R"({"id": 1, "type_of_node": 10, "delay_value": 1e9})", "",
        "a pause of 1000000000 s; it must be from 0 to 60 s"},
       {R"({"id": 1, "type_of_node": 10, "delay_value": -1})", "", "a pause of -1 s; it must be from 0 to 60 s"},
+      // A pause inside a message holds the chat as a pause node does.
+      {R"({"id": 1, "type_of_node": 0, "actor_name": "Wife", "text": "Wait\n---\nEMPTY:1e9"})", "",
+       "a pause of 1000000000 s in part 2; it must be from 0 to 60 s"},
       {R"({"id": 1, "type_of_node": 11, "time_delay_value": 0})", kToNext,
        "a wait of 0 s; it must be above 0 and under an hour"},
       {R"({"id": 1, "type_of_node": 11, "time_delay_value": 3600})", kToNext,
