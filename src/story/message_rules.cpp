@@ -16,8 +16,6 @@ namespace story {
 
 namespace {
 
-constexpr std::size_t kMostAnswers = 2;
-
 // Whether the node's reputation change is still to come.
 enum class Reputation { due, applied };
 

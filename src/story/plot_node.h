@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -12,6 +13,8 @@ namespace story {
 inline constexpr std::string_view kPlayer = "Player";
 // The level groups that the story unlocks one by one, counted from 1.
 inline constexpr int kLevelGroupCount = 15;
+// The answer area offers one answer or two.
+inline constexpr std::size_t kMostAnswers = 2;
 
 // The numbers are those of the dialog files. The loader refuses a node of any other number.
 enum class NodeType {

@@ -14,8 +14,6 @@ namespace story {
 
 // The most stars that the gates since a level group was unlocked may ask for: the group's 18, two to spare.
 inline constexpr int kMostStarsPerGroup = 16;
-// The answer area offers one answer or two.
-inline constexpr std::size_t kMostAnswers = 2;
 
 // In the order of the tabs and their nodes, then of what is walked.
 std::vector<PlotFault> plot_soundness_faults(const PlotDatabase& story);
